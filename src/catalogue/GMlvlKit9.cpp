@@ -1,0 +1,322 @@
+// Level 90, the last of the regular path, and the placeholders 91 to 99.
+#include "catalogue/levels.h"
+#include "catalogue/placeholders.h"
+
+namespace tolvaro {
+
+// The hourglass: the exit is penned at its waist. The lower switch frees the way to the bays, a
+// bay's switch the way to the upper bulb, and the switch nested there opens the pen.
+void buildLvl90(LevelBuilder& level) {
+    level.buildExit(10, 10, 91);
+    level.setEdges(1, 20);
+    level.setArtPanels(6, 2, 3);
+    level.paddBallSkin = 8;
+    level.toolPillProb = 20;
+    level.xLifeProb = 2;
+    level.coinProb = 40;
+    level.pillType2 = true;
+    level.pillType3 = false;
+    level.pillType4 = false;
+    level.pillType5 = true;
+    level.pillType6 = true;
+    level.pillType7 = true;
+    level.pillType8 = false;
+    level.pillType9 = true;
+    level.pillType10 = true;
+    level.pillType11 = false;
+
+    // The windows of the bays and the nest.
+    level.buildGemWindow(9, 1, 5);
+    level.buildGemWindow(9, 19, 5);
+    level.buildGemWindow(11, 1, 2);
+    level.buildGemWindow(11, 19, 2);
+    level.buildGemWindow(4, 7, 6);
+    level.buildGemWindow(4, 13, 6);
+
+    // The nest of the pen's switch, and the bollards under the bays' switches.
+    level.buildKnob(4, 9, 2);
+    level.buildKnob(4, 12, 2);
+    level.buildBallard(5, 9);
+    level.buildBallard(5, 12);
+    level.buildDeadBlk(2, 1, 5, 10);
+    level.buildBallard(12, 5);
+    level.buildBallard(12, 16);
+    level.buildBallard(12, 6);
+    level.buildBallard(12, 15);
+
+    // The chamber.
+    level.buildBlk(2, 1, 8, 6, 3, 3);
+    level.buildBlk(1, 1, 8, 9, 3, 3);
+    level.buildBlk(2, 1, 8, 10, 3, 3);
+    level.buildBlk(1, 1, 8, 12, 3, 3);
+    level.buildBlk(2, 1, 8, 14, 3, 3);
+    level.buildBlk(1, 2, 9, 7, 3, 3);
+    level.buildBlk(1, 2, 9, 14, 3, 3);
+    level.buildBlk(1, 2, 11, 7, 3, 3);
+    level.buildBlk(1, 2, 11, 14, 3, 3);
+    level.buildBlk(2, 1, 13, 6, 3, 3);
+    level.buildBlk(2, 1, 13, 8, 3, 3);
+    level.buildBlk(2, 1, 13, 10, 3, 3);
+    level.buildBlk(2, 1, 13, 12, 3, 3);
+    level.buildBlk(2, 1, 13, 14, 3, 3);
+
+    // The upper bulb and the corners outside it.
+    level.buildBlk(2, 1, 1, 2, 18, 2);
+    level.buildBlk(2, 1, 1, 4, 18, 2);
+    level.buildBlk(2, 1, 1, 6, 18, 2);
+    level.buildBlk(2, 1, 1, 8, 18, 2);
+    level.buildBlk(2, 1, 1, 10, 18, 2);
+    level.buildBlk(2, 1, 1, 12, 18, 2);
+    level.buildBlk(2, 1, 1, 14, 18, 2);
+    level.buildBlk(2, 1, 1, 16, 18, 2);
+    level.buildBlk(2, 1, 1, 18, 18, 2);
+    level.buildBlk(1, 1, 2, 1, 9);
+    level.buildBlk(1, 1, 2, 2, 5);
+    level.buildBlk(2, 1, 2, 3, 18, 2);
+    level.buildBlk(2, 1, 2, 5, 18, 2);
+    level.buildBlk(2, 1, 2, 7, 18, 2);
+    level.buildBlk(2, 1, 2, 9, 18, 2);
+    level.buildBlk(2, 1, 2, 11, 18, 2);
+    level.buildBlk(2, 1, 2, 13, 18, 2);
+    level.buildBlk(2, 1, 2, 15, 18, 2);
+    level.buildBlk(2, 1, 2, 17, 18, 2);
+    level.buildBlk(1, 1, 2, 19, 5);
+    level.buildBlk(1, 1, 2, 20, 9);
+    level.buildBlk(2, 1, 3, 1, 10);
+    level.buildBlk(1, 1, 3, 3, 5);
+    level.buildBlk(2, 1, 3, 4, 19, 2);
+    level.buildBlk(2, 1, 3, 6, 19, 2);
+    level.buildBlk(2, 1, 3, 8, 19, 2);
+    level.buildBlk(2, 1, 3, 10, 19, 2);
+    level.buildBlk(2, 1, 3, 12, 19, 2);
+    level.buildBlk(2, 1, 3, 14, 19, 2);
+    level.buildBlk(2, 1, 3, 16, 19, 2);
+    level.buildBlk(1, 1, 3, 18, 5);
+    level.buildBlk(2, 1, 3, 19, 10);
+    level.buildBlk(2, 1, 4, 1, 9);
+    level.buildBlk(1, 1, 4, 3, 9);
+    level.buildBlk(1, 1, 4, 4, 5);
+    level.buildBlk(2, 1, 4, 5, 22, 2);
+    level.buildBlk(2, 1, 4, 15, 22, 2);
+    level.buildBlk(1, 1, 4, 17, 5);
+    level.buildBlk(1, 1, 4, 18, 9);
+    level.buildBlk(2, 1, 4, 19, 9);
+    level.buildBlk(2, 1, 5, 1, 10);
+    level.buildBlk(2, 1, 5, 3, 10);
+    level.buildBlk(1, 1, 5, 5, 5);
+    level.buildBlk(1, 1, 5, 6, 22, 2);
+    level.buildBlk(1, 1, 5, 15, 22, 2);
+    level.buildBlk(1, 1, 5, 16, 5);
+    level.buildBlk(2, 1, 5, 17, 10);
+    level.buildBlk(2, 1, 5, 19, 10);
+    level.buildBlk(2, 1, 6, 1, 9);
+    level.buildBlk(2, 1, 6, 3, 9);
+    level.buildBlk(1, 1, 6, 5, 9);
+    level.buildBlk(1, 1, 6, 6, 5);
+    level.buildBlk(2, 1, 6, 7, 26, 2);
+    level.buildBlk(2, 1, 6, 9, 26, 2);
+    level.buildBlk(2, 1, 6, 11, 26, 2);
+    level.buildBlk(2, 1, 6, 13, 26, 2);
+    level.buildBlk(1, 1, 6, 15, 5);
+    level.buildBlk(1, 1, 6, 16, 9);
+    level.buildBlk(2, 1, 6, 17, 9);
+    level.buildBlk(2, 1, 6, 19, 9);
+    level.buildBlk(2, 1, 7, 1, 10);
+    level.buildBlk(2, 1, 7, 3, 10);
+    level.buildBlk(2, 1, 7, 5, 10);
+    level.buildBlk(1, 1, 7, 7, 5);
+    level.buildBlk(2, 1, 7, 8, 27, 2);
+    level.buildBlk(2, 1, 7, 10, 27, 2);
+    level.buildBlk(2, 1, 7, 12, 27, 2);
+    level.buildBlk(1, 1, 7, 14, 5);
+    level.buildBlk(2, 1, 7, 15, 10);
+    level.buildBlk(2, 1, 7, 17, 10);
+    level.buildBlk(2, 1, 7, 19, 10);
+    level.buildBlk(2, 1, 8, 1, 9);
+    level.buildBlk(2, 1, 8, 3, 9);
+    level.buildBlk(1, 1, 8, 5, 9);
+    level.buildBlk(1, 1, 8, 16, 9);
+    level.buildBlk(2, 1, 8, 17, 9);
+    level.buildBlk(2, 1, 8, 19, 9);
+
+    // The treasure in the bays.
+    level.buildBankBlk(9, 3);
+    level.buildBankBlk(9, 17);
+    level.buildBankBlk(11, 3);
+    level.buildBankBlk(11, 17);
+    level.buildChestBlk(9, 5);
+    level.buildChestBlk(9, 15);
+
+    // The lower bulb, with the gap for its switch and a row of windows.
+    level.buildBlk(2, 1, 13, 1, 9);
+    level.buildBlk(2, 1, 13, 3, 9);
+    level.buildBlk(1, 1, 13, 5, 9);
+    level.buildBlk(1, 1, 13, 16, 9);
+    level.buildBlk(2, 1, 13, 17, 9);
+    level.buildBlk(2, 1, 13, 19, 9);
+    level.buildBlk(2, 1, 14, 1, 10);
+    level.buildBlk(2, 1, 14, 3, 10);
+    level.buildBlk(2, 1, 14, 5, 10);
+    level.buildBlk(1, 1, 14, 7, 5);
+    level.buildBlk(2, 1, 14, 8, 27, 2);
+    level.buildBlk(2, 1, 14, 10, 27, 2);
+    level.buildBlk(2, 1, 14, 12, 27, 2);
+    level.buildBlk(1, 1, 14, 14, 5);
+    level.buildBlk(2, 1, 14, 15, 10);
+    level.buildBlk(2, 1, 14, 17, 10);
+    level.buildBlk(2, 1, 14, 19, 10);
+    level.buildBlk(2, 1, 15, 1, 9);
+    level.buildBlk(2, 1, 15, 3, 9);
+    level.buildBlk(1, 1, 15, 5, 9);
+    level.buildBlk(1, 1, 15, 6, 5);
+    level.buildBlk(1, 1, 15, 7, 26, 2);
+    level.buildBlk(2, 1, 15, 8, 26, 2);
+    level.buildBlk(2, 1, 15, 12, 26, 2);
+    level.buildBlk(1, 1, 15, 14, 26, 2);
+    level.buildBlk(1, 1, 15, 15, 5);
+    level.buildBlk(1, 1, 15, 16, 9);
+    level.buildBlk(2, 1, 15, 17, 9);
+    level.buildBlk(2, 1, 15, 19, 9);
+    level.buildBlk(2, 1, 16, 1, 10);
+    level.buildBlk(2, 1, 16, 3, 10);
+    level.buildBlk(1, 1, 16, 5, 5);
+    level.buildBlk(2, 1, 16, 6, 22, 2);
+    level.buildBlk(2, 1, 16, 14, 22, 2);
+    level.buildBlk(1, 1, 16, 16, 5);
+    level.buildBlk(2, 1, 16, 17, 10);
+    level.buildBlk(2, 1, 16, 19, 10);
+    level.buildBlk(2, 1, 17, 1, 9);
+    level.buildBlk(1, 1, 17, 3, 9);
+    level.buildBlk(1, 1, 17, 4, 5);
+    level.buildBlk(1, 1, 17, 5, 22, 2);
+    level.buildBlk(2, 1, 17, 6, 22, 2);
+    level.buildBlk(2, 1, 17, 14, 22, 2);
+    level.buildBlk(1, 1, 17, 16, 22, 2);
+    level.buildBlk(1, 1, 17, 17, 5);
+    level.buildBlk(1, 1, 17, 18, 9);
+    level.buildBlk(2, 1, 17, 19, 9);
+    level.buildGemWindow(16, 8, 2);
+    level.buildGemWindow(16, 10, 4);
+    level.buildGemWindow(16, 12, 2);
+    level.buildBlk(2, 1, 18, 1, 10);
+    level.buildBlk(1, 1, 18, 3, 5);
+    level.buildBlk(2, 1, 18, 4, 19, 2);
+    level.buildBlk(2, 1, 18, 6, 19, 2);
+    level.buildBlk(2, 1, 18, 8, 19, 2);
+    level.buildBlk(2, 1, 18, 10, 19, 2);
+    level.buildBlk(2, 1, 18, 12, 19, 2);
+    level.buildBlk(2, 1, 18, 14, 19, 2);
+    level.buildBlk(2, 1, 18, 16, 19, 2);
+    level.buildBlk(1, 1, 18, 18, 5);
+    level.buildBlk(2, 1, 18, 19, 10);
+    level.buildBlk(1, 1, 19, 1, 9);
+    level.buildBlk(1, 1, 19, 2, 5);
+    level.buildBlk(2, 1, 19, 3, 18, 2);
+    level.buildBlk(2, 1, 19, 5, 18, 2);
+    level.buildBlk(2, 1, 19, 7, 18, 2);
+    level.buildBlk(2, 1, 19, 9, 18, 2);
+    level.buildBlk(2, 1, 19, 11, 18, 2);
+    level.buildBlk(2, 1, 19, 13, 18, 2);
+    level.buildBlk(2, 1, 19, 15, 18, 2);
+    level.buildBlk(2, 1, 19, 17, 18, 2);
+    level.buildBlk(1, 1, 19, 19, 5);
+    level.buildBlk(1, 1, 19, 20, 9);
+    level.buildBlk(2, 1, 20, 2, 18, 2);
+    level.buildBlk(2, 1, 20, 4, 18, 2);
+    level.buildBlk(2, 1, 20, 6, 18, 2);
+    level.buildBlk(2, 1, 20, 8, 18, 2);
+    level.buildBlk(2, 1, 20, 10, 18, 2);
+    level.buildBlk(2, 1, 20, 12, 18, 2);
+    level.buildBlk(2, 1, 20, 14, 18, 2);
+    level.buildBlk(2, 1, 20, 16, 18, 2);
+    level.buildBlk(2, 1, 20, 18, 18, 2);
+
+    // The pen.
+    level.buildFence(4, 10, 9, 8, 9, 13);
+    level.buildFence(4, 10, 12, 9, 12, 12);
+    level.buildFence(4, 10, 9, 8, 12, 9);
+    level.buildFence(4, 10, 9, 13, 12, 12);
+
+    // The great X: each upper arm is switched from the far bay, the lower two together.
+    level.buildFence(11, 15, 1, 1, 8, 8);
+    level.buildFence(11, 5, 1, 20, 8, 13);
+    level.buildFence(15, 10, 20, 1, 12, 9);
+    level.buildFence(15, 10, 20, 20, 12, 12);
+}
+
+// A proving ground for portals, past the end of the game. Its exit lies beyond the right wall.
+void buildLvl91(LevelBuilder& level) {
+    level.buildExit(1, 21, 92);
+    level.setEdges(1, 20);
+    level.setArtPanels(2, 1, 1);
+    level.paddBallSkin = 1;
+    level.toolPillProb = 0;
+    level.xLifeProb = 0;
+    level.coinProb = 0;
+    level.pillType2 = true;
+
+    // The box: a sealed chamber on the left, and one on the right that only a portal reaches.
+    level.buildDeadBlk(2, 1, 1, 1);
+    level.buildDeadBlk(2, 1, 1, 3);
+    level.buildDeadBlk(2, 1, 1, 5);
+    level.buildDeadBlk(2, 1, 1, 7);
+    level.buildDeadBlk(2, 1, 1, 9);
+    level.buildDeadBlk(1, 2, 1, 11);
+    level.buildDeadBlk(1, 2, 2, 6);
+    level.buildDeadBlk(1, 2, 3, 11);
+    level.buildDeadBlk(1, 2, 4, 6);
+    level.buildDeadBlk(1, 2, 5, 11);
+    level.buildDeadBlk(2, 1, 6, 1);
+    level.buildDeadBlk(2, 1, 6, 3);
+    level.buildDeadBlk(2, 1, 6, 5);
+    level.buildDeadBlk(2, 1, 6, 7);
+    level.buildDeadBlk(2, 1, 6, 9);
+
+    // One pair leads into the box, the other across the open field.
+    level.buildPortalBlks(3, 8, 17, 4);
+    level.buildPortalBlks(8, 12, 17, 17);
+}
+
+void buildLvl92(LevelBuilder& level) {
+    level.buildExit(6, 10, 93);
+    placeholderLevel(level);
+}
+
+void buildLvl93(LevelBuilder& level) {
+    level.buildExit(6, 10, 94);
+    placeholderLevel(level);
+}
+
+void buildLvl94(LevelBuilder& level) {
+    level.buildExit(6, 10, 95);
+    placeholderLevel(level);
+}
+
+void buildLvl95(LevelBuilder& level) {
+    level.buildExit(6, 10, 96);
+    level.buildKey(8, 10, 142);
+    placeholderLevel(level);
+}
+
+void buildLvl96(LevelBuilder& level) {
+    level.buildExit(6, 10, 97);
+    placeholderLevel(level);
+}
+
+void buildLvl97(LevelBuilder& level) {
+    level.buildExit(6, 10, 98);
+    level.buildKey(8, 10, 142);
+    placeholderLevel(level);
+}
+
+void buildLvl98(LevelBuilder& level) {
+    level.buildExit(6, 10, 99);
+    placeholderLevel(level);
+}
+
+void buildLvl99(LevelBuilder& level) {
+    level.buildExit(6, 10, 100);
+    placeholderLevel(level);
+}
+
+}  // namespace tolvaro
