@@ -26,51 +26,48 @@ void inlay(Canvas& canvas, const Shape& marking, const Material& material) {
 }
 
 void chrome(Canvas& canvas) {
-    sphere(canvas, polished(silver.toned(0.15)));
-    canvas.within(disc(radius), [&] {
-        const Shape floor = disc(30).stretched(1, 0.55).moved({0, -14.5});
-        canvas.fill(
-            disc(radius) - floor,
-            Paint::downward(0, radius, {hall.faded(0.65), azure.faded(0.25), ice.faded(0)}));
-    });
+    canvas.fill(disc(radius),
+                Paint::radial({-5, -7}, 27, {white, silver.toned(0.6), steel, gunmetal}));
+    // The floor of the hall, mirrored in its lower half.
+    const Shape floor = disc(radius - 1.3) - disc(20).stretched(1, 0.8).moved({-3.5, -10.5});
+    canvas.glow(floor,
+                Paint::radial({-3, -7}, 24, {hall, hall, hall, azure.toned(-0.4), cyan.toned(0.8)}),
+                0.8);
+    canvas.glow(disc(4.4).stretched(1.2, 0.85).turned(-35).moved({-5.5, -8}), white, 1);
 }
 
-void brassShot(Canvas& canvas) {
-    sphere(canvas, polished(gold.toned(0.15)));
-    canvas.within(disc(radius), [&] {
-        canvas.fill(arc(26, 40, 140, 1).moved({0, -24}) + arc(26, 40, 140, 1).moved({0, -17.5}),
-                    wood.faded(0.8));
-        for (const double angle : {66.0, 82.0, 98.0, 114.0})
-            rivet(canvas, polar(26, angle) + Point{0, -20.8}, 1.2, gold);
-    });
+void ivoryShot(Canvas& canvas) {
+    sphere(canvas, enamel(ivory));
+    inlay(canvas, arc(26, 40, 140, 7).moved({0, -22}), polished(copper.toned(0.2)));
+    for (const double angle : {66.0, 82.0, 98.0, 114.0})
+        rivet(canvas, polar(26, angle) + Point{0, -22}, 1.4, gold);
 }
 
 void neonOrb(Canvas& canvas) {
-    sphere(canvas, glass(rose.toned(0.15)));
-    canvas.within(disc(radius), [&] {
-        neon(canvas, disc(14.5).stretched(1, 0.38).outline(1.1).around(3), rose, 2);
-    });
-    halo(canvas, {}, 8, white);
+    sphere(canvas, glass(rose));
+    neon(canvas, arc(10.5, -35, 35, 2).around(4).turned(20) + disc(4.5), rose.toned(0.4), 3);
 }
 
 void crystal(Canvas& canvas) {
-    const Colour tint = rgb(0x8fdcf8);
+    const Colour tint = rgb(0x6fd0f2);
     sphere(canvas, glass(tint));
-    const Path inner = corners(6, 9, 0);
-    const Path outer = corners(6, radius, 30);
+    const Path inner = corners(8, 9.5, 0);
+    const Path outer = corners(8, radius, 22.5);
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const Shape facet = polygon({inner[i], outer[i], inner[(i + 1) % inner.size()]});
-        canvas.fill(facet, tint.toned(dot(outer[i], towardsLight) / radius + 0.2).faded(0.8));
-        canvas.fill(facet.outline(0.5), white.faded(0.8));
+        canvas.fill(facet, tint.toned(0.6 * dot(outer[i], towardsLight) / radius + 0.2));
+        canvas.fill(facet.outline(0.4), white.faded(0.6));
     }
     sparkle(canvas, {-6, -8}, 7);
 }
 
 void wreckingBall(Canvas& canvas) {
-    sphere(canvas, enamel(yellow.toned(0.2)));
-    const Shape blade =
-        polygon({polar(4, -30), polar(13, -30), polar(13.6, 0), polar(13, 30), polar(4, 30)});
-    inlay(canvas, blade.around(3).turned(30) + disc(2.2), enamel(iron));
+    sphere(canvas, polished(silver.toned(0.35)));
+    const auto hoop = [](double width) {
+        return arc(26, 40, 140, width).moved({0, -23}).turned(-25);
+    };
+    inlay(canvas, hoop(11), enamel(iron));
+    inlay(canvas, hoop(6.5), enamel(yellow.toned(0.2)));
 }
 
 void marble(Canvas& canvas) {
@@ -101,7 +98,7 @@ struct Skin {
     Colour aura;
 };
 constexpr std::array<Skin, 8> skins{{{chrome, ice},
-                                     {brassShot, gold},
+                                     {ivoryShot, orange},
                                      {neonOrb, rose},
                                      {crystal, cyan},
                                      {wreckingBall, yellow},

@@ -24,12 +24,14 @@ struct Block {
 };
 
 void polishedGlass(Canvas& canvas, const Block& block) {
-    canvas.solid(block.body, glass(block.hue), 5);
+    Material melt = glass(block.hue.toned(-0.12));
+    melt.core = 0.55;
+    canvas.solid(block.body, melt, 5.5);
     canvas.within(box(block.size.inset(3.6), 2), [&] {
-        canvas.fill(block.pattern.moved({0.4, 0.7}), block.hue.toned(-0.7).faded(0.4));
+        canvas.fill(block.pattern.moved({0.4, 0.7}), block.hue.toned(-0.6).faded(0.3));
         canvas.fill(block.pattern, block.hue.toned(0.75).faded(0.6));
     });
-    glaze(canvas, block.size.inset(2.2), 3, 0.5);
+    glaze(canvas, block.size.inset(2.2), 3, 0.42);
 }
 
 void cutCrystal(Canvas& canvas, const Block& block) {

@@ -51,7 +51,8 @@ void boiler(Canvas& canvas, Fire fire) {
     const Material bands = polished(sooted(brass, fire));
     canvas.solid(box({10, 16}).moved(chimney + Point{0, -3}), polished(gunmetal), 4);
     canvas.solid(box({14, 4}, 1.5).moved(chimney + Point{0, -11}), bands, 1.5);
-    canvas.raised(tank, polished(sooted(rgb(0xb8502a), fire)), 13);
+    canvas.shadow(tank, 3);
+    canvas.solid(tank, polished(sooted(rgb(0xb8502a), fire)), 13);
     canvas.raised(box({4.5, boilerSize.h + 1}, 1).moved({21, 0}).paired(), bands, 1.6);
     for (const double y : {-11.0, 0.0, 11.0}) {
         for (const double x : {-29.0, 29.0})

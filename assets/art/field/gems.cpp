@@ -33,10 +33,10 @@ Path facetRing(Canvas& canvas, const Path& outer, double shrink, Colour colour, 
         const Point middle = (outer[i] + outer[next]) * 0.5;
         const double facing = dot(middle, towardsLight) / length(middle);
         // Light that enters on the near side comes out again on the far one.
-        const double tone = 0.75 * facing + 0.9 * ease(-0.75, -1, facing) - 0.1;
+        const double tone = facing + 1.2 * ease(-0.75, -1, facing) - 0.1;
         facet(canvas, {outer[i], outer[next], inner[next], inner[i]}, colour, tone);
         if (split)
-            facet(canvas, {middle, inner[next], inner[i]}, colour, 0.4 - 0.5 * std::abs(tone));
+            facet(canvas, {middle, inner[next], inner[i]}, colour, 0.75 - 1.3 * std::abs(tone));
     }
     return inner;
 }
@@ -100,13 +100,13 @@ void pearl(Canvas& canvas, Colour colour) {
     nacre.gloss = 1;
     nacre.bounce = 0.75;
     canvas.solid(disc(8.6), nacre, 8.6);
-    canvas.glow(disc(3).moved({3, 2}), cyan.faded(0.25), 3);
+    canvas.glow(arc(6, 10, 100, 1.6), cyan.toned(0.6).faded(0.5), 1.5);
 }
 
 void sapphire(Canvas& canvas, Colour colour) {
     Path outline = corners(6, 1, -90);
     for (std::size_t i = 0; i < outline.size(); ++i)
-        outline[i] = outline[i] * (i % 2 == 0 ? 10.6 : 6.9);
+        outline[i] = outline[i] * (i % 2 == 0 ? 10.4 : 7.5);
     canvas.placed({{0, 1.2}}, [&] { brilliant(canvas, outline, colour); });
 }
 
@@ -122,7 +122,7 @@ constexpr std::array<Kind, 6> kinds{{{"ruby", ruby, crimson, false},
                                      {"emld", emerald, rgb(0x12c470), false},
                                      {"diam", diamond, rgb(0xa5e2fa), true},
                                      {"amb", amber, rgb(0xfa9a10), true},
-                                     {"pearl", pearl, rgb(0xe2cfda), false},
+                                     {"pearl", pearl, rgb(0xdcc0d0), false},
                                      {"sapp", sapphire, rgb(0x2f66f5), true}}};
 
 const Kind& kindOf(Gem gem) {
@@ -132,7 +132,7 @@ const Kind& kindOf(Gem gem) {
 void shiningGem(Canvas& canvas, Gem gem, double radius) {
     halo(canvas, {}, radius * 1.3, kindOf(gem).colour.faded(0.7));
     paintGem(canvas, gem, {.scale = radius / gemRadius});
-    sparkle(canvas, Point{-0.36, -0.5} * radius, radius * 0.42);
+    sparkle(canvas, Point{-0.34, -0.42} * radius, radius * 0.34);
 }
 
 void gemWindow(Canvas& canvas, Gem gem, int blows) {

@@ -46,7 +46,7 @@ void backWall(Canvas& canvas) {
     canvas.fill(gridLines(1, 1).moved({-0.5, -0.5}), black.faded(0.4));
     canvas.fill(gridLines(1, 1).moved({0.5, 0.5}), haze.faded(0.075));
     canvas.fillWith(box(wallSize),
-                    [](Point p) { return black.faded(ease(90, wallSize.h / 2, p.y)); });
+                    [](Point p) { return black.faded(ease(140, wallSize.h / 2, p.y)); });
 }
 
 // The same grid with its rows and columns numbered, for laying out levels.
@@ -64,22 +64,24 @@ void numberedWall(Canvas& canvas) {
 // It serves on both sides unmirrored, and either of its faces may be the wall that the ball meets.
 void rail(Canvas& canvas) {
     constexpr double bay = 160;
-    Material column = brushed(gunmetal.toned(0.1));
+    Material column = brushed(gunmetal);
     column.grainSize = {0.6, 30};
     column.sheen = 0.12;
     canvas.fill(box({railSize.w - 1, railSize.h}), black);
     canvas.solid(box({railSize.w - 2, railSize.h + 20}), column, 4.5);
     for (double y = (bay - railSize.h) / 2; y < railSize.h / 2; y += bay) {
         canvas.placed({{0, y}}, [&] {
-            well(canvas, capsule({9, bay - 50}), night);
-            canvas.glow(capsule({4, bay - 58}), azure.faded(0.8), 4);
-            canvas.fill(capsule({2.2, bay - 58}),
-                        Paint::downward(-55, 55, {azure, cyan.toned(0.4), azure}));
+            well(canvas, capsule({11, bay - 50}), night);
+            const Shape lights = box({5, 5}, 1).tiled(1, 11, {0, 9});
+            canvas.glow(lights, azure.faded(0.5), 4);
+            canvas.fill(lights,
+                        Paint::downward(-48, 48,
+                                        {azure.toned(-0.6), cyan.toned(-0.15), azure.toned(-0.6)}));
         });
     }
     for (double y = -railSize.h / 2; y <= railSize.h / 2; y += bay) {
         canvas.placed({{0, y}}, [&] {
-            canvas.raised(box({railSize.w - 2, 26}, 2), brushed(brass.toned(-0.22)), 2.4,
+            canvas.raised(box({railSize.w - 2, 26}, 2), brushed(brass.toned(-0.3)), 2.4,
                           Edge::facet);
             nut(canvas, {}, 6.5, steel);
         });

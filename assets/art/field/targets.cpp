@@ -95,17 +95,25 @@ void chest(Canvas& canvas) {
     sparkle(canvas, {19, -5}, 6);
 }
 
+// Spikes whose tips lie on the edge of a square, `perSide` gaps to each side.
+Shape spikes(double reach, int perSide) {
+    Path side{{}};
+    for (int i = 0; i <= 2 * perSide; ++i) {
+        const Point onEdge{reach * (static_cast<double>(i) / perSide - 1), -reach};
+        side.push_back(onEdge * (i % 2 == 0 ? 1 : 0.72));
+    }
+    return polygon(side).grown(0.1).around(4);
+}
+
 void killBlock(Canvas& canvas, Size size) {
     const double radius = size.w / 2;
-    const Shape teeth = star(size.w > smallPiece.w ? 16 : 12, radius * 1.3, radius * 0.86);
-    canvas.within(box(size),
-                  [&] { canvas.solid(teeth.turned(45), enamel(danger), 2, Edge::facet); });
-    canvas.fill(
-        box(size.inset(radius * 0.24), radius * 0.4),
-        Paint::radial({}, radius, {danger.toned(0.15), danger.toned(-0.3), danger.toned(-0.9)}));
-    const Shape skull = skullSign(radius * 0.66);
-    canvas.fill(disc(radius * 0.46).moved({0, -radius * 0.06}), black);
-    emblem(canvas, skull, matte(ivory), radius * 0.1);
+    canvas.glow(box(size.inset(radius * 0.2)), danger.faded(0.8), radius * 0.16);
+    canvas.solid(spikes(radius - 0.2, size.w > smallPiece.w ? 4 : 3), enamel(danger), radius * 0.1,
+                 Edge::facet);
+    canvas.fill(box(size.inset(radius * 0.3), radius * 0.3),
+                Paint::radial({}, radius, {danger.toned(0.15), danger, danger.toned(-0.7)}));
+    canvas.fill(disc(radius * 0.43).moved({0, -radius * 0.06}), black);
+    emblem(canvas, skullSign(radius * 0.6), matte(ivory), radius * 0.08);
 }
 
 }  // namespace

@@ -22,13 +22,15 @@ void Gallery::addSingle(const std::string& path, Size size, Painter painter, dou
     pictures_.push_back({path, size, {std::move(painter)}, 1, {{path, pixelsPerUnit}}});
 }
 
-void Gallery::addSheet(const std::string& name, Size frame, int columns, int rows,
-                       const std::function<void(Canvas&, int row, double phase)>& painter) {
+void Gallery::addSheet(const std::string& name, Size frame, int length, int loops,
+                       const std::function<void(Canvas&, int loop, double phase)>& painter) {
+    // A single loop is stacked upright, so that no frame bleeds into the ends of a belt or a bolt.
+    const int columns = loops == 1 ? 1 : length;
     Picture sheet{name, frame, {}, columns, bothResolutions("game/sprites/" + name, 1)};
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const double phase = static_cast<double>(column) / columns;
-            sheet.frames.emplace_back([=](Canvas& canvas) { painter(canvas, row, phase); });
+    for (int loop = 0; loop < loops; ++loop) {
+        for (int step = 0; step < length; ++step) {
+            const double phase = static_cast<double>(step) / length;
+            sheet.frames.emplace_back([=](Canvas& canvas) { painter(canvas, loop, phase); });
         }
     }
     pictures_.push_back(std::move(sheet));

@@ -43,10 +43,10 @@ public:
     void add(const std::string& folder, const std::string& name, Size size, Painter painter);
     // A picture that exists once, at `path` from the game's folder.
     void addSingle(const std::string& path, Size size, Painter painter, double pixelsPerUnit = 2);
-    // A sprite sheet with one looping sequence in each row. `frame` is in pixels of the HD sheet,
-    // and `phase` runs from 0 up to 1 along a row.
-    void addSheet(const std::string& name, Size frame, int columns, int rows,
-                  const std::function<void(Canvas&, int row, double phase)>& painter);
+    // A sprite sheet of loops, each `length` frames long. `frame` is in pixels of the HD sheet,
+    // and `phase` runs from 0 up to 1 through a loop.
+    void addSheet(const std::string& name, Size frame, int length, int loops,
+                  const std::function<void(Canvas&, int loop, double phase)>& painter);
 
     // Paints a picture of the gallery, or one frame of a sheet, into another.
     void show(Canvas& canvas, const std::string& name, const Placement& placement,

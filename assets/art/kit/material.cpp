@@ -22,8 +22,11 @@ Colour shade(const Material& material, const Spot& spot) {
     const double steepness = dot(spot.slope, spot.slope);
 
     double tone = material.relief * facing + material.sheen * nearness - 0.45 * square(steepness);
-    tone += material.bounce * ease(-0.1, -0.9, facing) * (0.35 + steepness);
-    if (material.mirror > 0) tone += material.mirror * sine(400 * facing + 200 * nearness);
+    tone += material.bounce * steepness * 1.7 * ease(1, 0.2, length(spot.slope + towardsLight));
+    if (material.mirror > 0) {
+        tone +=
+            material.mirror * sine(330 * length(spot.slope - glintSlope) + 130 * nearness + 200);
+    }
     if (material.core > 0) {
         const double offCentre = length(spot.across + towardsLight * 0.35);
         tone += material.core * (1.5 * ease(1.3, 0, offCentre) - 0.65);

@@ -36,7 +36,7 @@ constexpr Colour orange = rgb(0xf28522);
 constexpr Colour rose = rgb(0xe8559f);
 constexpr Colour violet = rgb(0xa04ee6);
 constexpr Colour indigo = rgb(0x5560e8);
-constexpr Colour ice = rgb(0x9fcbe6);
+constexpr Colour ice = rgb(0x8cc4ea);
 constexpr Colour crimson = rgb(0xe0195e);
 constexpr Colour life = rgb(0x58d820);
 

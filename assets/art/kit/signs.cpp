@@ -36,22 +36,6 @@ Shape skullSign(double radius) {
     return sized(head - eye.paired() - nose - box({1, 4}).moved({1.8, 8.2}).paired(), radius);
 }
 
-Shape flameSign(double radius) {
-    return sized(polygon(smoothed({{0, -11},
-                                   {0, -11},
-                                   {3, -5},
-                                   {8.5, 0},
-                                   {7, 10},
-                                   {-7, 10},
-                                   {-8.5, 1},
-                                   {-5, -5},
-                                   {-5, -5},
-                                   {-3, 0},
-                                   {-3, 0},
-                                   {-0.5, -5}})),
-                 radius);
-}
-
 Shape tickSign(double radius) {
     return sized(line({{-7, 0.5}, {-2.2, 5.6}, {7.2, -6}}, 4.6), radius);
 }

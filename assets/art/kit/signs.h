@@ -9,7 +9,6 @@ Shape heartSign(double radius);
 Shape starSign(double radius);
 Shape boltSign(double radius);
 Shape skullSign(double radius);
-Shape flameSign(double radius);
 Shape tickSign(double radius);
 Shape gemSign(double radius);
 Shape keyholeSign(double radius);

@@ -28,7 +28,7 @@ void tread(Canvas& canvas, Colour colour, double) {
 }
 
 void mesh(Canvas& canvas, Colour colour, double luck) {
-    canvas.solid(hexagon(15.2).stretched(1.03, 1.04), brushed(colour.toned(0.12 * luck)), 2.5,
+    canvas.solid(hexagon(15.2).stretched(1.03, 1.04), matte(colour.toned(0.12 * luck)), 2.5,
                  Edge::facet);
 }
 
@@ -108,7 +108,7 @@ void lip(Canvas& canvas) {
     constexpr double top = -tileSize.h / 2;
     canvas.wash(Paint::downward(top, top + 30, {black.faded(0.8), black.faded(0.3), clear}));
     canvas.fill(box({tileSize.w, 5}).moved({0, top + 2.5}),
-                Paint::downward(top, top + 5, {iron, steel.toned(-0.2), iron, night}));
+                Paint::downward(top, top + 5, {night, iron.toned(0.1), iron.toned(-0.3), night}));
 }
 
 void pad(Canvas& canvas, const Floor& floor) {

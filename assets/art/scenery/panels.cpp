@@ -129,7 +129,7 @@ void circuits(Canvas& canvas) {
 }
 
 void gantry(Canvas& canvas) {
-    const Material paintwork = brushed(rgb(0x8a6a24));
+    const Material paintwork = brushed(rgb(0x6e5a2c));
     canvas.wash(Paint::downward(-480, 480, {hall.toned(0.1), night}));
     forEachCell(canvas, panelSize, {60, 60}, 0, [&](double) {
         canvas.fill(line({{-30, -30}, {30, 30}}, 3).paired(), iron.toned(-0.3));
@@ -183,7 +183,7 @@ void hoists(Canvas& canvas) {
 void tank(Canvas& canvas, Colour fluid, Dice dice) {
     const Shape vessel = box({54, 190}, 10);
     halo(canvas, {}, 105, fluid.faded(0.22));
-    canvas.raised(vessel, glass(fluid.toned(-0.45)), 20);
+    canvas.raised(vessel, glass(fluid.toned(-0.62)), 20);
     canvas.within(vessel, [&] {
         canvas.fill(box({60, dice.between(70, 150)}).moved({0, -95}), night.faded(0.6));
         for (int bubble = 0; bubble < 12; ++bubble) {
@@ -200,7 +200,8 @@ void laboratory(Canvas& canvas) {
     for (const double x : {-edgeX, -edgeX / 2, 0.0, edgeX / 2, edgeX})
         pipe(canvas, x, {14, panelSize.h}, 240, gunmetal);
     forEachCell(canvas, panelSize, {edgeX / 2, 240}, 0, [&](double luck) {
-        tank(canvas, luck > -0.3 ? violet : teal, Dice(static_cast<int>(luck * 1000)));
+        tank(canvas, luck > -0.3 ? mix(violet, indigo, 0.4) : teal,
+             Dice(static_cast<int>(luck * 1000)));
     });
 }
 

@@ -49,7 +49,7 @@ void livesAndGems(Stage& stage) {
     stage.put("emldSing", {0, -30}, 2.4);
     stage.label("Loose gem", {0, 50});
     stage.pill(Pill::bigBall, {140, -30}, 1.35);
-    stage.label("Big ball: breaks\nblocks in one hit", {140, 62});
+    stage.label("Big ball:\none hit breaks\nany block", {140, 74});
 }
 
 void banks(Stage& stage) {
@@ -221,7 +221,8 @@ constexpr std::array<Lesson, 18> lessons{{
      "Hit hearts and gems with the ball.\nCatch capsules with the paddle."},
     {4, "PIGGY BANKS", banks, "Hit a bank and catch the coins.\nCoins buy lives and bonus rounds."},
     {5, "TICKETS", tickets,
-     "Some levels hide a golden ticket.\nFive tickets let you into\na super bonus level."},
+     "A ticket hides under the blocks here.\nUncover it and hit it twice to take it.\nFive buy "
+     "entry to a super bonus level."},
     {10, "BONUS KEYS", keys, "Hit the key, then reach the exit\nto unlock a bonus level."},
     {12, "DANGER!", killBlocks, "Red skulls destroy the ball.\nOnly an invincible ball is safe."},
     {19, "ROTATING DOORS", rotatingDoors,
@@ -236,7 +237,8 @@ constexpr std::array<Lesson, 18> lessons{{
     {25, "GEM RAIN", gemRain,
      "This capsule brings a shower of gems.\nDiamonds are worth 100 coins!"},
     {31, "HIDDEN TICKETS", hiddenTickets,
-     "Tickets lie under blocks.\nBreak the blocks away, then hit\nthe ticket until it is yours."},
+     "Many levels from here on hide a ticket.\nBreak the blocks over it, then hit\nthe ticket "
+     "until it is yours."},
     {33, "PORTALS", portals,
      "In at one portal, out at the other.\nThey need a short rest after each trip."},
     {37, "KNOW YOUR LASERS", laserColours,

@@ -95,7 +95,7 @@ void signUpThanks(Canvas& canvas) {
 // The game writes its version across the centre.
 void credits(Canvas& canvas, const Gallery& gallery) {
     paintCard(canvas, creditsCard);
-    gallery.show(canvas, "art/logo.png", {{0, -132}, 0.9});
+    gallery.show(canvas, "art/logo.png", {{0, -130}, 0.88});
     const Shape rules = box({380, 1.4}).tiled(1, 2, {0, 64});
     canvas.fill(rules, Paint::linear({-190, 0}, {190, 0}, {brass.faded(0), brass, brass.faded(0)}));
     paintWords(canvas, "Design, code, pictures and music\nby the makers of Tolvaro", {0, 84}, 23);

@@ -35,14 +35,15 @@ void crest(Canvas& canvas) {
     canvas.raised(cog(92, 18), polished(brass), 4, Edge::facet);
     rivetRing(canvas, 18, 72, 2, gold);
     canvas.fill(disc(66), black);
-    canvas.solid(disc(63), glass(azure.toned(-0.4)), 22);
+    canvas.solid(disc(63), glass(azure.toned(-0.5)), 9);
 }
 
-// Gold letters on a blue enamel backing, with a steel edge.
-void nameplate(Canvas& canvas, const Shape& letters) {
-    canvas.shadow(letters.grown(10), 6);
-    canvas.solid(letters.grown(10), polished(silver), 2.5);
-    canvas.fill(letters.grown(7), Paint::downward(-35, 35, {azure.toned(-0.55), night}));
+// Gold letters on a blue enamel backing, with a steel edge; `filler` closes the gaps in it.
+void nameplate(Canvas& canvas, const Shape& letters, const Shape& filler = {}) {
+    const Shape backing = letters + filler;
+    canvas.shadow(backing.grown(10), 6);
+    canvas.solid(backing.grown(10), polished(silver), 2.5);
+    canvas.fill(backing.grown(7), Paint::downward(-35, 35, {azure.toned(-0.55), night}));
     for (double depth = 4; depth > 0; --depth)
         canvas.fill(letters.moved({depth * 0.4, depth}), copper.toned(-0.15 * depth));
     canvas.solid(letters, polished(gold.toned(0.1)), 3, Edge::facet);
@@ -54,12 +55,21 @@ void nameplate(Canvas& canvas, const Shape& letters) {
     });
 }
 
+// The name, letter by letter, each at the place that spaces it evenly to the eye.
+Shape name() {
+    constexpr std::array<std::pair<const char*, double>, 7> letters{
+        {{"T", -159}, {"O", -106}, {"L", -52}, {"V", -9}, {"A", 42}, {"R", 99}, {"O", 154}}};
+    Shape word;
+    for (const auto& [letter, x] : letters) word += lettering(letter, 78).moved({x, 0});
+    return word;
+}
+
 void logo(Canvas& canvas, const Gallery& gallery) {
     crest(canvas);
     gallery.show(canvas, "paddleBarS1", {{0, 56}, 1.1});
     streak(canvas, {-50, -18}, {22, -58}, 13, cyan);
     gallery.show(canvas, "ball1", {{22, -58}, 0.95});
-    nameplate(canvas, lettering("TOLVARO", 78).grown(0.6).slanted(logoLean));
+    nameplate(canvas, name().grown(0.8).slanted(logoLean).scaled(0.97), box({310, 40}));
     sparkle(canvas, {-160, -27}, 14);
     sparkle(canvas, {150, -22}, 9);
 }
@@ -72,8 +82,8 @@ void badge(Canvas& canvas) {
 
 void makersMark(Canvas& canvas) {
     canvas.placed({{-168, 0}, 0.27}, [&] { badge(canvas); });
-    emblem(canvas, lettering("THE MAKERS OF TOLVARO", 26).moved({30, 0}), enamel(silver.toned(0.3)),
-           1.3);
+    emblem(canvas, lettering("THE MAKERS OF TOLVARO", 25.5).moved({27, 0}),
+           enamel(silver.toned(0.3)), 1.3);
 }
 
 // A wall of blocks with a breach in it, through which the exit shows.
