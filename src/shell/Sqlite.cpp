@@ -1,0 +1,86 @@
+#include "shell/Sqlite.h"
+
+#include <sqlite3.h>
+
+namespace tolvaro {
+namespace {
+
+// Long enough to outwait another program's single write.
+constexpr int lockPatienceMs = 200;
+
+}  // namespace
+
+void Sqlite::Closer::operator()(sqlite3* handle) const {
+    sqlite3_close(handle);
+}
+
+Sqlite::Sqlite(const std::string& path, const Log& log) : log_(log) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(path.c_str(), &handle);
+    handle_.reset(handle);
+    if (result != SQLITE_OK) fail("open " + path);
+    sqlite3_busy_timeout(handle, lockPatienceMs);
+}
+
+void Sqlite::fail(const std::string& sql) {
+    ++failures_;
+    lastFailure_ = sqlite3_errcode(handle_.get());
+    log_("Database error: {} ({})", sqlite3_errmsg(handle_.get()), sql);
+}
+
+Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<Value>& values) {
+    Rows rows;
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr);
+    if (result == SQLITE_OK) {
+        for (int place = 1; const Value& value : values) {
+            if (value) sqlite3_bind_int64(statement, place, *value);
+            ++place;
+        }
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            auto& row = rows.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                row.push_back(sqlite3_column_int64(statement, column));
+            }
+        }
+    }
+    if (result != SQLITE_DONE) {
+        fail(sql);
+        rows.clear();
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+std::int64_t Sqlite::number(const std::string& sql, const std::vector<Value>& values) {
+    const Rows rows = run(sql, values);
+    return rows.empty() ? 0 : rows.back().front();
+}
+
+bool Sqlite::hasColumn(const char* table, const char* column) {
+    return sqlite3_table_column_metadata(handle_.get(), nullptr, table, column, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool Sqlite::transaction(const std::function<void()>& work) {
+    const int failuresBefore = failures_;
+    run("BEGIN IMMEDIATE");
+    if (failures_ == failuresBefore) work();
+    if (failures_ == failuresBefore) run("COMMIT");
+    if (sqlite3_get_autocommit(handle_.get()) == 0) run("ROLLBACK");
+    return failures_ == failuresBefore;
+}
+
+void Sqlite::copyFrom(Sqlite& source) {
+    sqlite3_backup* copy = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");
+    if (copy == nullptr) return;
+    sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+}
+
+bool Sqlite::corrupt() {
+    const auto faults = number("SELECT count(*) FROM pragma_quick_check WHERE quick_check != 'ok'");
+    return faults > 0 || lastFailure_ == SQLITE_CORRUPT || lastFailure_ == SQLITE_NOTADB;
+}
+
+}  // namespace tolvaro

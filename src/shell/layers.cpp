@@ -1,0 +1,69 @@
+#include "shell/layers.h"
+
+#include <algorithm>
+
+namespace tolvaro {
+namespace {
+
+// In whole hundredths, rounded up, so that no rounding error can add one.
+int scalePercentFor(StoreFamily buildFor, int width, int height) {
+    const auto fitting = [](int pixels, int units) { return (100 * pixels + units - 1) / units; };
+    const int byHeight = fitting(height, 1024);
+
+    if (buildFor == StoreFamily::AN)
+        return 4 * width >= 3 * height ? byHeight : fitting(width, 640);
+    if (buildFor == StoreFamily::AP) {
+        if (height == 2048) return 200;
+        if (width == 320 && height == 480) return 50;
+        if (width == 640 && height == 960) return 100;
+    }
+    return std::min(100, byHeight);
+}
+
+// Frames the band of 1024 units on a screen that shows more.
+void buildLetterbox(Group& layer, const ArtPaths& art) {
+    for (const int side : {-1, 1}) layer.rect({1024, 100}, black.at(155), {0, 562 * side});
+    for (const int side : {-1, 1}) {
+        layer.picture(art.gameImgPath("panelRail"), {40, 960}, {0, 527 * side}, 90);
+    }
+}
+
+}  // namespace
+
+Geometry::Geometry(StoreFamily buildFor, Size screen)
+    : dvW(screen.width),
+      dvH(screen.height),
+      ctrX(dvW / 2),
+      ctrY(dvH / 2),
+      scalePercent(scalePercentFor(buildFor, static_cast<int>(dvW), static_cast<int>(dvH))),
+      dispScale(static_cast<float>(scalePercent) / 100) {}
+
+Group& Geometry::scaledLayer(Group& parent) const {
+    Group& layer = parent.group({ctrX, ctrY});
+    layer.set({.scale = dispScale});
+    return layer;
+}
+
+Layers::Layers(Runtime& runtime, const BuildSwitches& switches, const ArtPaths& art)
+    : geometry(switches.buildFor, runtime.device.screenSize()),
+      APPgroup(own(runtime.stage.scene().group())),
+      FEgroup(geometry.scaledLayer(*APPgroup)),
+      GMgroup(geometry.scaledLayer(*APPgroup)),
+      MASKgroup(APPgroup->group()),
+      GMovrlys(geometry.scaledLayer(*APPgroup)) {
+    FEgroup.hide();
+    GMgroup.hide();
+
+    runtime.log("{:g} <-- [ctrX]  device Horiz Center", geometry.ctrX);
+    runtime.log("{:g} <-- [ctrY]  device Vert Center", geometry.ctrY);
+    runtime.log("{:g} <-- [dvW]   device display Width", geometry.dvW);
+    runtime.log("{:g} <-- [dvH]   device display Height", geometry.dvH);
+    if (switches.buildFor == StoreFamily::AN) {
+        runtime.log("dvRatio={:g}", geometry.dvW / geometry.dvH);
+        buildLetterbox(geometry.scaledLayer(*APPgroup), art);
+    }
+    runtime.log("dispScale={:g}", geometry.dispScale);
+    if (switches.showPhysics) runtime.showPhysics(geometry.scaledLayer(*APPgroup));
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,112 @@
+#include "shell/save.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "runtime/text.h"
+#include "shell/files.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr int plenty = 999'999'999;
+constexpr int fewestLives = -99;  // older saves can owe a life; the HUD forgives the debt
+
+struct SwitchKey {
+    const char* name;
+    bool ConfigTable::*field;
+};
+
+struct NumberKey {
+    const char* name;
+    int ConfigTable::*field;
+    int least;
+    int most;
+};
+
+constexpr std::array switchKeys{
+    SwitchKey{"PLAYMUSIC", &ConfigTable::PLAYMUSIC},
+    SwitchKey{"PLAYSOUND", &ConfigTable::PLAYSOUND},
+    SwitchKey{"SHOWHELP", &ConfigTable::SHOWHELP},
+};
+
+constexpr std::array numberKeys{
+    NumberKey{"LIFEBANK", &ConfigTable::LIFEBANK, fewestLives, plenty},
+    NumberKey{"LIVESPURCHASED", &ConfigTable::LIVESPURCHASED, fewestLives, plenty},
+    NumberKey{"ACTVLVL", &ConfigTable::ACTVLVL, 0, 9999},
+    NumberKey{"LVLPROGRESS", &ConfigTable::LVLPROGRESS, 0, 160},
+    NumberKey{"COINCOUNT", &ConfigTable::COINCOUNT, 0, plenty},
+    NumberKey{"TICKETCOUNT", &ConfigTable::TICKETCOUNT, 0, plenty},
+    NumberKey{"TICKETSPURCHASED", &ConfigTable::TICKETSPURCHASED, 0, plenty},
+};
+
+std::optional<int> numberIn(const std::string& text, int least, int most) {
+    std::istringstream words(text);
+    double number = 0;
+    std::string rest;
+    if (!(words >> number) || words >> rest || number < least || number > most) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+}  // namespace
+
+bool ConfigTable::spendLife() {
+    int& store = LIFEBANK > 0 ? LIFEBANK : LIVESPURCHASED;
+    if (store <= 0) return false;
+    --store;
+    return true;
+}
+
+Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& log)
+    : configTable{.LIFEBANK = startingLives(HD)}, path_(documents / "KRV_config.txt"), log_(log) {
+    if (const auto text = readFile(path_)) {
+        loadData(*text);
+        return;
+    }
+    std::error_code ignored;
+    unreadable_ = std::filesystem::exists(path_, ignored);
+    saveData();
+}
+
+void Settings::loadData(const std::string& text) {
+    for (const std::string& piece : split(text, ',')) {
+        const std::size_t sign = piece.find('=');
+        if (sign != std::string::npos) unknownKeys_[piece.substr(0, sign)] = piece.substr(sign + 1);
+    }
+    const auto take = [this](const char* name, int least, int most) {
+        const auto entry = unknownKeys_.extract(name);
+        return entry ? numberIn(entry.mapped(), least, most) : std::nullopt;
+    };
+    for (const auto& [name, field] : switchKeys) {
+        if (const auto value = take(name, 0, 1)) configTable.*field = *value == 1;
+    }
+    for (const auto& [name, field, least, most] : numberKeys) {
+        if (const auto value = take(name, least, most)) configTable.*field = *value;
+    }
+    if (!unknownKeys_.contains("RATE")) configTable.RATE.reset();
+    if (const auto value = take("RATE", 0, plenty)) configTable.RATE = value;
+}
+
+void Settings::saveData() {
+    if (unreadable_) {  // the defaults must not replace what it may hold
+        log_("Settings not saved: {} could not be read", path_.string());
+        return;
+    }
+    std::string text;
+    for (const auto& [name, field] : switchKeys) {
+        text += fmt::format("{}={:d},", name, configTable.*field);
+    }
+    for (const auto& [name, field, least, most] : numberKeys) {
+        configTable.*field = std::min(configTable.*field, most);  // or the next start would drop it
+        text += fmt::format("{}={},", name, configTable.*field);
+    }
+    if (configTable.RATE) text += fmt::format("RATE={},", *configTable.RATE);
+    for (const auto& [name, value] : unknownKeys_) text += fmt::format("{}={},", name, value);
+
+    if (const auto error = replaceFile(path_, text)) {
+        log_("Settings not saved: {}: {}", path_.string(), error.message());
+    }
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,58 @@
+// The player's switches, purse and progress markers, and the file that keeps them.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "runtime/Log.h"
+
+namespace tolvaro {
+
+constexpr int startingLives(bool HD) {
+    return HD ? 10 : 3;
+}
+
+struct ConfigTable {
+    bool PLAYMUSIC = true;
+    bool PLAYSOUND = true;
+    bool SHOWHELP = true;
+    int LIFEBANK = 0;
+    int LIVESPURCHASED = 0;  // bought, or won in bonus levels
+    int ACTVLVL = 1;         // the tile that glows on the map
+    int LVLPROGRESS = 1;     // the highest level cleared
+    int COINCOUNT = 0;
+    int TICKETCOUNT = 0;  // found
+    int TICKETSPURCHASED = 0;
+    std::optional<int> RATE = 1;  // counts the starts; 0 or none never asks for a rating
+
+    int lives() const { return LIFEBANK + LIVESPURCHASED; }
+    int tickets() const { return TICKETCOUNT + TICKETSPURCHASED; }
+
+    // From the bank while it holds any, then from the bought ones. False when there is none.
+    bool spendLife();
+
+    bool operator==(const ConfigTable&) const = default;
+};
+
+class Settings {
+public:
+    // Reads the file, or makes it with the defaults.
+    Settings(const std::filesystem::path& documents, bool HD, const Log& log);
+
+    // Call after every change. A save that fails is logged and leaves the old file whole.
+    void saveData();
+
+    ConfigTable configTable;
+
+private:
+    void loadData(const std::string& text);
+
+    std::filesystem::path path_;
+    const Log& log_;
+    std::map<std::string, std::string> unknownKeys_;
+    bool unreadable_ = false;
+};
+
+}  // namespace tolvaro
