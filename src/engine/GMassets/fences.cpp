@@ -1,0 +1,147 @@
+// The four laser fences: switched, killing, timed and coin-dropping.
+#include "engine/GMassets/FenceLine.h"
+#include "engine/GMassets/mechanisms.h"
+#include "engine/gameCtrl/endings.h"
+
+namespace tolvaro {
+namespace {
+
+struct FenceKind {
+    const char* beam;
+    float width;
+    int fittings;  // the number of its plate and post pictures
+    int name;
+};
+
+constexpr FenceKind switchFence{"fenceLaser", 14, 1, BodyName::laser};
+constexpr FenceKind killFence{"fenceLaserR", 7, 3, BodyName::laser};
+constexpr FenceKind timerFence{"fenceLaserG", 14, 2, BodyName::laser};
+constexpr FenceKind coinFence{"fenceLaserY", 14, 4, BodyName::coinlaser};
+
+// The beam between its two plates.
+class Laser {
+public:
+    Laser(Play& play, Group& group, const FenceKind& kind, const FenceLine& line, bool lit)
+        : play_(play),
+          beam_(group.picture(play.art.blkPath(kind.beam), {line.length, kind.width}, line.centre(),
+                              line.angle)),
+          body_(play.physics, kind.name, blockPhysics, beam_.size(), line.centre(), line.angle),
+          plate1_(play.physics, BodyName::post, blockPhysics, Circle{12}, line.end1),
+          plate2_(play.physics, BodyName::post, blockPhysics, Circle{12}, line.end2) {
+        const auto plate = play.art.blkPath(numbered("fencePlate", kind.fittings));
+        const auto post = play.art.blkPath(numbered("fencePost", kind.fittings));
+        group.picture(plate, oneCell, line.end1);
+        group.picture(plate, oneCell, line.end2);
+        group.picture(post, {84, 28}, line.end1, line.angle);
+        group.picture(post, {84, 28}, line.end2, line.angle + 180);
+        beam_.alpha = 0.75F;
+        light(lit);
+        body_.setActive(lit);
+    }
+
+    bool lit() const { return beam_.visible; }
+    Body& body() { return body_; }
+
+    // The body follows the picture a moment later.
+    void light(bool lit) {
+        beam_.cancel();
+        beam_.visible = lit;
+        beam_.after(50ms, [this, lit] { body_.setActive(lit); });
+        if (!lit || !play_.switches.HD) return;
+        beam_.everyFrame([this] { beam_.set({.alpha = 0.1 * play_.random.between(7, 10)}); });
+    }
+
+private:
+    Play& play_;
+    Picture& beam_;
+    Body body_;
+    Body plate1_;
+    Body plate2_;
+};
+
+class SwitchedFence : public SwitchedPiece {
+public:
+    SwitchedFence(Play& play, const FenceKind& kind, Cell switchCell, const FenceLine& line,
+                  bool lit)
+        : SwitchedPiece(play, twoCells, switchCell.centreOf(twoCells), 2500ms),
+          builtLit_(lit),
+          lever_(addFaces({"switchBlockOFF", "switchBlockON"}, twoCells,
+                          switchCell.centreOf(twoCells))),
+          laser_(play, *group_, kind, line, lit) {
+        lever_.show(lit ? 1 : 0);
+        if (&kind != &killFence) return;
+        onBallArriving(laser_.body(), [this] {
+            if (!play_.effects.invincActive) burnBall(play_, Sfx::furnKill);
+        });
+    }
+
+private:
+    void light(bool lit) {
+        lever_.show(lit ? 1 : 0);
+        laser_.light(lit);
+    }
+
+    void work() override {
+        light(!laser_.lit());
+        play_.sound.playSound(laser_.lit() ? Sfx::laserOn : Sfx::laserOff);
+    }
+
+    void rewind() override { light(builtLit_); }
+
+    bool builtLit_;
+    Faces lever_;
+    Laser laser_;
+};
+
+class TimedFence : public TimedPiece {
+public:
+    TimedFence(Play& play, const FenceKind& kind, const FenceLine& line, Timing timing, bool lit)
+        : TimedPiece(play, timing, 100ms, 100ms),
+          builtLit_(lit),
+          laser_(play, *group_, kind, line, lit) {
+        if (&kind != &coinFence) return;
+        onBallArriving(laser_.body(), [this] {
+            play_.pickups().dropCoin(play_.ball().position());
+            play_.sound.playSound(Sfx::laserHit);
+            play_.mechanics().checkMinVel();
+        });
+    }
+
+private:
+    void light(bool lit) {
+        laser_.light(lit);
+        play_.sound.playSound(lit ? Sfx::laserOnG : Sfx::laserOffG);
+    }
+
+    void step() override { light(!laser_.lit()); }
+    void rewind() override { light(builtLit_); }
+
+    bool builtLit_;
+    Laser laser_;
+};
+
+}  // namespace
+
+void Level::buildFence(int srow, int scol, int row1, int col1, int row2, int col2, int state) {
+    place<SwitchedFence>(switchFence, Cell{srow, scol}, FenceLine({row1, col1}, {row2, col2}),
+                         state == 1);
+}
+
+void Level::buildKillFence(int srow, int scol, int row1, int col1, int row2, int col2, int state) {
+    place<SwitchedFence>(killFence, Cell{srow, scol}, FenceLine({row1, col1}, {row2, col2}),
+                         state == 1);
+}
+
+void Level::buildTimerFence(int row1, int col1, int row2, int col2, int period, int state,
+                            int delay) {
+    place<TimedFence>(timerFence, FenceLine({row1, col1}, {row2, col2}), Timing{period, delay},
+                      state == 1);
+}
+
+void Level::buildCoinFence(int row1, int col1, int row2, int col2, int period, int state,
+                           int delay) {
+    place<TimedFence>(coinFence, FenceLine({row1, col1}, {row2, col2}), Timing{period, delay},
+                      state == 1);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "runtime/Group.h"
+#include "runtime/Physics.h"
+
+namespace tolvaro {
+
+struct Play;
+class Paddle;
+
+// The ball in play, in either size. It rests on the paddle, flies, or is held in mid-flight.
+class Ball {
+public:
+    Ball(Play& play, const Paddle& paddle, const std::function<void(Contact)>& ballCollision);
+
+    Vec2 position() const { return group_->position; }
+    Vec2 velocity() const { return body_->velocity(); }
+    bool ballLaunched() const { return launched_; }
+
+    // A resting ball has no body, so nothing can touch it, and it rides on the paddle.
+    void rest();
+    void launch(Vec2 velocity);
+
+    // A held ball stands still, and keeps the velocity that it will be released with.
+    void hold();
+    void release();
+    bool held() const { return heldVelocity_.has_value(); }
+
+    // Changes the velocity that the ball has or, while it is held, will have.
+    void steer(const std::function<Vec2(Vec2)>& change);
+
+    // The body changes at once, the picture over time. Until `done` the ball cannot be launched.
+    void grow(Action done);
+    void shrink(Action done);
+    bool changingSize() const { return changingSize_; }
+
+    Group& group() { return *group_; }
+    Picture& picture() { return ball_; }
+    Shape& invincBall() { return invincBall_; }
+
+private:
+    void ride();
+    void changeBody(Body& next);
+    Tween& resize(float bigScale, float restHeight, Duration time);
+
+    const Paddle& paddle_;
+    Owned<Group> group_;
+    Shape& invincBall_;
+    Picture& ball_;
+    Picture& ballBig_;
+    Body smallBody_;
+    Body bigBody_;
+    Body* body_ = &smallBody_;
+    bool launched_ = false;
+    bool changingSize_ = false;
+    float restHeight_;  // above the paddle's centre
+    std::optional<Vec2> heldVelocity_;
+};
+
+}  // namespace tolvaro

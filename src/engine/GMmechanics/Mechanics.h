@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/GMmechanics/Ball.h"
+#include "engine/GMmechanics/Paddle.h"
+
+namespace tolvaro {
+
+// The rules of paddle and ball: launch, rebound, speed, and how a ball's life ends.
+class Mechanics {
+public:
+    explicit Mechanics(Play& play);
+
+    void velocityCheck();
+    void checkMinVel();
+
+    // A ball ends once, by a loss or at the exit, and then triggers nothing more.
+    void killBall();
+    void exitBall() { end(Ending::exited); }
+    bool ended() const { return ending_.has_value(); }
+    bool ballExited() const { return ending_ == Ending::exited; }
+
+    // Stops the ended ball, and the world with it.
+    void haltBall(Duration delay);
+
+    // A new ball on the centred paddle. The running effects stay.
+    void resetBallPaddle();
+
+    Paddle paddle;
+    Ball ball;
+
+    // Owns the steps that must not happen once this ball has ended.
+    Scope untilEnding;
+
+private:
+    enum class Ending { lost, exited };
+
+    void launchBall();
+    void ballCollision(Contact contact);
+    void meetPaddle();
+    void bumpBall();
+    void catchBall();
+    void end(Ending ending);
+
+    Play& play_;
+    std::optional<Ending> ending_;
+    bool leavingPaddle_ = false;  // launched, and has touched nothing else yet
+    std::optional<Physics::Pause> halted_;
+    Scope halting_;
+    Scope listening_;
+};
+
+}  // namespace tolvaro

@@ -1,0 +1,26 @@
+#include "engine/TickCounter.h"
+
+#include <utility>
+
+namespace tolvaro {
+
+void TickCounter::start(int limit, Action atLimit) {
+    stop();
+    ticksLeft_ = limit;
+    busy_ = false;
+    atLimit_ = std::move(atLimit);
+    counting_.everyFrame([this] {
+        if (busy_ || flags_.gamePaused) return;
+        busy_ = true;
+        counting_.after(tick_, [this] { addTick(); });
+    });
+}
+
+void TickCounter::addTick() {
+    busy_ = false;
+    if (--ticksLeft_ > 0) return;
+    stop();
+    std::exchange(atLimit_, {})();  // which may start the next count
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,113 @@
+#include "engine/gameCtrl/GameCtrl.h"
+
+#include "engine/gameCtrl/Level.h"
+#include "shell/style.h"
+
+namespace tolvaro {
+
+struct GameCtrl::Game {
+    Game(Shell& shell, const OverlayBuilder& buildOverlays)
+        : layers(shell.layers),
+          overlays(buildOverlays(*layers.GMUI)),
+          sprites(buildSprites(shell.runtime.device, shell.art, shell.switches.HD)),
+          pending(shell.runtime.clock) {}
+
+    PlayLayers layers;
+    std::unique_ptr<Overlays> overlays;
+    Sprites sprites;
+    std::unique_ptr<Level> level;
+    Scope pending;
+};
+
+GameCtrl::GameCtrl(Shell& shell, Catalogue callLvlBuilder)
+    : shell_(shell), callLvlBuilder_(std::move(callLvlBuilder)) {}
+
+GameCtrl::~GameCtrl() = default;
+
+Play* GameCtrl::play() const {
+    return game_ && game_->level ? &game_->level->play : nullptr;
+}
+
+void GameCtrl::loadLaunch(const std::string& title) {
+    launchLoadScrn_ = own(shell_.layers.GMovrlys.group());
+    launchLoadScrn_->rect(backdropSize, black.at(120));
+    launchLoadScrn_->picture("art/logo.png", {250, 125});
+    launchLoadScrn_->text(title, SKbtnTxtSize, SKtitleColor, {0, -120});
+}
+
+void GameCtrl::startGM(const OverlayBuilder& buildOverlays) {
+    game_ = std::make_unique<Game>(shell_, buildOverlays);
+    buildGMlevel();
+}
+
+void GameCtrl::closeGM() {
+    game_.reset();
+    launchLoadScrn_.reset();
+}
+
+void GameCtrl::buildGMlevel() {
+    Runtime& runtime = shell_.runtime;
+    const Surroundings surroundings{runtime,         runtime.random, runtime.physics,
+                                    shell_.switches, shell_.art,     shell_.layers.geometry,
+                                    shell_.settings, shell_.db,      shell_.sound,
+                                    flags,           game_->layers,  game_->sprites,
+                                    *game_->overlays};
+    game_->level = std::make_unique<Level>(surroundings, callLvlBuilder_);
+    launchLoadScrn_.reset();
+    game_->overlays->resetOverlays();
+    shell_.layers.GMgroup.show();
+    game_->layers.GMUI->show();
+}
+
+void GameCtrl::buildNEXTGMlevel(NextLevel why) {
+    shell_.layers.GMgroup.hide();
+    game_->layers.GMUI->hide();
+
+    const Play& left = *play();
+    int& next = flags.levelCalled;
+    if (why.superBonusCallFromGAME) {
+        next = left.counters.superkeyGrabbed;
+        loadLaunch(bonusLevelTitle);
+    } else if (why.bonusLevelCalled) {
+        next = left.level.availKeyLvlID;
+        loadLaunch(bonusLevelTitle);
+    } else if (why.skipLevelCalled) {
+        shell_.db.update(++next, {.unlocked = true});
+        loadLaunch(fmt::format("SKIPPING TO LEVEL {}...", next));
+    } else {
+        next = left.counters.lvlComplete + 1;
+        loadLaunch(levelTitle(next));
+    }
+    shell_.settings.configTable.ACTVLVL = next;
+    shell_.settings.saveData();
+
+    game_->level.reset();
+    flags.levelReady = false;
+    game_->pending.after(100ms, [this] { buildGMlevel(); });
+    shell_.tapMask.removeTapMask();
+}
+
+void GameCtrl::restartGMlevel() {
+    game_->level->replay();
+    shell_.tapMask.removeTapMask();
+}
+
+void GameCtrl::pauseGame() {
+    if (flags.gamePaused || flags.lockApp) return;
+    flags.gamePaused = true;
+    play()->attempt->pausedByPlayer.emplace(shell_.runtime.physics);
+    game_->overlays->prepPauseScrn();
+}
+
+void GameCtrl::resumeGame() {
+    flags.gamePaused = false;
+    play()->attempt->pausedByPlayer.reset();
+}
+
+void GameCtrl::continueGame() {
+    play()->mechanics().resetBallPaddle();
+    flags.lockApp = false;
+    resumeGame();
+}
+
+}  // namespace tolvaro

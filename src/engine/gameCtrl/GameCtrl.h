@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Overlays.h"
+#include "engine/state.h"
+#include "shell/Shell.h"
+
+namespace tolvaro {
+
+class LevelBuilder;
+struct Play;
+
+// Why a level is left for another. With none set, the cleared level's successor is built.
+struct NextLevel {
+    bool superBonusCallFromGAME = false;
+    bool bonusLevelCalled = false;
+    bool skipLevelCalled = false;
+};
+
+// Starts and closes games, and takes a game from level to level.
+class GameCtrl {
+public:
+    using OverlayBuilder = std::function<std::unique_ptr<Overlays>(Group& GMUI)>;
+
+    GameCtrl(Shell& shell, std::function<void(int, LevelBuilder&)> callLvlBuilder);
+    ~GameCtrl();
+
+    // Shows the loading card until the next level is built.
+    void loadLaunch(const std::string& title);
+
+    // Opens a game on the level in `levelCalled`.
+    void startGM(const OverlayBuilder& buildOverlays);
+    void closeGM();
+
+    void buildNEXTGMlevel(NextLevel why);
+    void restartGMlevel();
+
+    void pauseGame();
+    void resumeGame();
+
+    // After a lost ball: a new one on the paddle, and the field as it was.
+    void continueGame();
+
+    // None outside a game, and for a moment between two levels.
+    Play* play() const;
+
+    GameFlags flags;
+
+private:
+    struct Game;
+
+    void buildGMlevel();
+
+    Shell& shell_;
+    std::function<void(int, LevelBuilder&)> callLvlBuilder_;
+    Owned<Group> launchLoadScrn_;
+    std::unique_ptr<Game> game_;
+};
+
+inline constexpr auto bonusLevelTitle = "BUILDING BONUS LEVEL...";
+inline constexpr auto superBonusTitle = "BUILDING SUPER BONUS...";
+
+inline std::string levelTitle(int level) {
+    return fmt::format("BUILDING LEVEL {}...", level);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,51 @@
+#include "engine/gameCtrl/endings.h"
+
+#include <algorithm>
+
+namespace tolvaro {
+
+void levelCleared(Play& play) {
+    play.flags.lockApp = true;
+    play.flags.levelReady = false;
+
+    const int cleared = play.counters.lvlComplete;
+    Database& db = play.db;
+    db.transaction([&] {
+        const int best = std::max(db.row(cleared).score, play.counters.levelScore);
+        db.update(cleared, {.completed = true, .score = best});
+        db.update(cleared + 1, {.unlocked = true});
+        if (const int opened = play.level.keyLevelToUnlock; opened != 0) {
+            db.update(opened, {.unlocked = true, .bUnlocked = true});
+        }
+    });
+    ConfigTable& config = play.settings.configTable;
+    if (cleared > config.LVLPROGRESS && cleared <= lastPathLevel) {
+        config.LVLPROGRESS = cleared;
+        play.settings.saveData();
+    }
+
+    play.sound.playSound(Sfx::lvlClear);
+    play.overlays.popupLvlClear();
+}
+
+void checkBonusCleared(Play& play) {
+    Counters& counters = play.counters;
+    const bool emptied = counters.bonusCoinsCleared >= play.level.bonusCoinTally - 1 &&
+                         counters.banksGrabbed > 0 && counters.bonusLivesCleared;
+    if (!emptied || counters.bonusCleared || play.mechanics().ended()) return;
+
+    counters.bonusCleared = true;
+    Scope& untilEnding = play.mechanics().untilEnding;
+    untilEnding.after(1800ms, [&play] { play.sound.playSound(Sfx::lvlClear); });
+    untilEnding.after(2000ms, [&play] { play.mechanics().killBall(); });
+}
+
+void burnBall(Play& play, Sfx sound) {
+    play.sound.playSound(sound);
+    play.vfx().redFlashVFX();
+    play.mechanics().killBall();
+    if (!play.switches.HD && play.settings.configTable.spendLife()) play.settings.saveData();
+    play.hud.updateLifeTotal();
+}
+
+}  // namespace tolvaro
