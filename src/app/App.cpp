@@ -1,0 +1,67 @@
+#include "app/App.h"
+
+#include "screens/screens.h"
+#include "shell/rateit.h"
+
+namespace tolvaro {
+namespace {
+
+// If it cannot be made, the saves say so in the log.
+const std::filesystem::path& made(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+}  // namespace
+
+App::Source::Source(App& app)
+    : sound(app.runtime, app.switches, app.settings),
+      shell{app.runtime,  app.switches, app.art, app.layers,
+            app.settings, app.db,       sound,   app.tapMask},
+      game(shell, app.catalogue_),
+      front(shell, game) {}
+
+App::App(Device& device, Setup setup)
+    : switches(std::move(setup.switches)),
+      runtime(device, setup.seed),
+      art(switches.HD),
+      layers(runtime, switches, art),
+      settings(made(setup.documents), switches.HD, runtime.log),
+      db(setup.documents, settings, runtime.log),
+      tapMask(layers, runtime.log),
+      catalogue_(std::move(setup.catalogue)),
+      startUp_(runtime.clock) {
+    runtime.log("finished DB load");
+    runtime.applicationExit.listen(startUp_.lease(), [this] { db.close(); });
+
+    const auto haste = switches.TESTMODE ? 1200ms : 0ms;
+    if (!switches.DEVMODE) {
+        splash_.emplace(runtime.stage, layers.geometry);
+        startUp_.after(1300ms - haste, [this] {
+            splash_->buildSplash();
+            rateIt(runtime, settings, switches.links.storePage);
+        });
+    }
+    startUp_.after(1500ms - haste, [this] { loadSource(); });
+}
+
+void App::loadSource() {
+    runtime.log("loading source");
+    Source& loaded = source.emplace(*this);
+    FrontCtrl& front = loaded.front;
+    loaded.sound.startMusic();
+    front.buildFE();
+
+    if (splash_) {
+        splash_->readySplash(loaded.shell, [&front] { front.startFE(); });
+        return;
+    }
+    settings.configTable.LIFEBANK = 1;
+    settings.configTable.COINCOUNT = 100;
+    settings.saveData();
+    front.startFE();
+    buildSKplay(front);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,29 @@
+#include <random>
+
+#include "app/App.h"
+#include "app/builtSwitches.h"
+#include "desktop/Desktop.h"
+#include "desktop/commandLine.h"
+#include "desktop/folders.h"
+#include "shell/style.h"
+
+int main(int argc, char** argv) {
+    using namespace tolvaro;
+
+    CLI::App options("Get the ball through the blocks and into the exit.", "tolvaro");
+    Size screen = layoutSize;
+    std::string documents;
+    addScreenOption(options, screen);
+    options.add_option("--documents", documents, "Where progress is saved")
+        ->type_name("DIR")
+        ->default_str("~/.local/share/tolvaro");
+
+    return runProgram(options, argc, argv, [&] {
+        Setup setup{builtSwitches(), documents, std::random_device()()};
+        if (documents.empty()) setup.documents = usualDocumentsFolder();
+        Desktop desktop(screen);
+        App app(desktop, std::move(setup));
+        desktop.run(app.runtime);
+        return EXIT_SUCCESS;
+    });
+}

@@ -1,0 +1,57 @@
+#include "engine/Play.h"
+#include "runtime/text.h"
+#include "screens/SKbuild.h"
+#include "screens/economy.h"
+#include "screens/screens.h"
+
+namespace tolvaro {
+namespace {
+
+class GetLives : public Overlay {
+public:
+    GetLives(Stage& stage, FrontCtrl& front) : Overlay(stage, front) {
+        const int coins = config_.COINCOUNT;
+        const auto offers = lifeOffers(shell_.switches.HD);
+        title("GET MORE LIVES:");
+        line(fmt::format("YOU CURRENTLY HAVE {} COINS", coins), -315);
+        if (coins < offers.back().price) {
+            line("YOU NEED MORE COINS TO BUY MORE LIVES", -250, orangeFont);
+        }
+        // They begin below the place of GET LIVES, so that a double tap on that buys nothing.
+        for (float y = -135; const LifeOffer& offer : offers) {
+            addOffer(offer, y, coins >= offer.price);
+            y += 142;
+        }
+        backArrow(Sfx::btnClick3, [this] { close(); });
+    }
+
+private:
+    void addOffer(const LifeOffer& offer, float y, bool affordable) {
+        Group& buy = buildBtn(*this, offer.label, y, greenFont);
+        buy.alpha = affordable ? 1 : dimmed;
+        line(fmt::format("COSTS {} COINS{}", withSeparators(offer.price), offer.remark), y + 66,
+             font3CLR);
+        buy.onTap([this, offer, y, affordable] {
+            click(Sfx::btnClick4);
+            if (!affordable) return;
+            config_.LIVESPURCHASED += offer.lives;
+            pay(offer.price);
+            click(Sfx::btnClick3);
+            close().shield(btnSize, {0, y});
+        });
+    }
+
+    Overlay& close() {
+        play().hud.updateLifeTotal();
+        play().hud.updateCoinTotal();
+        return updateGMlifeLost(front_);
+    }
+};
+
+}  // namespace
+
+void prepGetLives(FrontCtrl& front) {
+    front.popup<GetLives>();
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,126 @@
+#include "engine/Play.h"
+#include "runtime/text.h"
+#include "screens/SKbuild.h"
+#include "screens/economy.h"
+#include "screens/screens.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr float messageY = -345;
+constexpr float nextY = -225;
+constexpr float replayY = -125;
+constexpr Size messagePictureSize{500, 256};
+
+class LevelClear : public Overlay {
+public:
+    LevelClear(Stage& stage, FrontCtrl& front) : Overlay(stage, front), counters_(play().counters) {
+        const bool bonusOpen = bonusLevelOpen();
+        log_("bonusLevelCalled=0");
+        log_("superbonusLaunched={:d}", game_.flags.superbonusLaunched);
+
+        line(fmt::format("YOU SCORED {} ON THIS LEVEL", withSeparators(counters_.levelScore)),
+             messageY);
+        if (game_.flags.superbonusLaunched) {
+            superVictory();
+        } else if (counters_.lvlComplete == shell_.switches.FULLLVLCAP) {
+            endOfGame();
+        } else {
+            ordinaryClear();
+            if (bonusOpen) offerBonusLevel();
+        }
+        leavingButtons(320, [this] { markSuperKeyLevel(); });
+    }
+
+private:
+    // Its key was caught now, or in an earlier play and has not been used up.
+    bool bonusLevelOpen() {
+        if (counters_.keyGrabbed) return true;
+        const int level = play().level.availKeyLvlID;
+        log_("availKeyLvlID={}", level);
+        return isBonusLevel(level) && shell_.db.row(level).bUnlocked;
+    }
+
+    void ordinaryClear() {
+        title("WELL DONE!");
+        line("AND UNLOCKED THE NEXT LEVEL", messageY + lineGap);
+        button("NEXT LEVEL", nextY, greenFont, Sfx::btnClick1, [this] { goOn({}); });
+        if (counters_.superkeyGrabbed == 0) {
+            button("REPLAY", replayY, orangeFont, Sfx::btnClick1, [this] { replay(); });
+            scores(-15);
+            return;
+        }
+        log_("superkeyGrabbed={}", counters_.superkeyGrabbed);
+        shell_.db.update(counters_.superkeyGrabbed, {.unlocked = true});
+        picture("art/superMess.png", messagePictureSize, {0, -40}).onTap([this] {
+            click(Sfx::btnClick1);
+            markSuperKeyLevel();
+            popupSprBnsLevel(front_, OpenedFrom::levelClear);
+        });
+        scores(125);
+    }
+
+    void endOfGame() {
+        title("CONGRATULATIONS!");
+        picture("art/endGameMessFL.png", messagePictureSize, {0, -190}).onTap([this] {
+            click(Sfx::btnClick1);
+            front_.returnToFElvlMenu();
+        });
+        scores(-25);
+    }
+
+    // The paid round is over.
+    void superVictory() {
+        const int level = game_.flags.levelCalled;
+        title("SUPER VICTORY!");
+        const auto outcome = [this](const std::string& first, const std::string& second) {
+            text(first, 30, font3CLR, {0, nextY - 25});
+            text(second, 30, font3CLR, {0, nextY + 15});
+        };
+        if (config_.COINCOUNT >= ticketCost) {
+            outcome(fmt::format("REPLAY THE LEVEL FOR {} COINS", withSeparators(ticketCost)),
+                    fmt::format("(YOU HAVE {} COINS)", withSeparators(config_.COINCOUNT)));
+            button("REPLAY", replayY, orangeFont, Sfx::btnClick1, [this, level] {
+                shell_.db.update(level, {.lvlBought = true});
+                pay(ticketCost);
+                replay();
+            });
+        } else {
+            outcome("GET MORE COINS TO", "REPLAY THIS LEVEL AGAIN LATER");
+        }
+        scores(-15);
+        shell_.db.update(level, {.lvlBought = false});
+    }
+
+    void scores(float y) {
+        text("YOUR BEST TOLVARO SCORES ARE", 32, font3CLR, {0, y});
+        const auto column = [this, y](float x, std::int64_t score, const char* caption) {
+            text(withSeparators(score), SKtitleSize, goldFont, {x, y + 52});
+            text(caption, lineSize, font1CLR, {x, y + 96});
+        };
+        column(-150, shell_.db.row(counters_.lvlComplete).score, "LEVEL BEST");
+        column(150, shell_.db.overallScore(), "OVERALL");
+    }
+
+    void offerBonusLevel() {
+        button("BONUS LEVEL", 170, goldFont, Sfx::btnClick1, [this] {
+            if (!shell_.db.row(play().level.availKeyLvlID).lvlBought) {
+                launchKeyEntryFRGM(front_);
+                return;
+            }
+            game_.flags.bonusLaunched = true;  // a round that was left half-way is still paid for
+            goOn({.bonusLevelCalled = true});
+        });
+        text("A BONUS LEVEL IS UNLOCKED!", 30, goldFont, {0, 240});
+    }
+
+    const Counters& counters_;
+};
+
+}  // namespace
+
+void popupLvlClear(FrontCtrl& front) {
+    front.popup<LevelClear>();
+}
+
+}  // namespace tolvaro

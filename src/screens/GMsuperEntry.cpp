@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "engine/Play.h"
+#include "runtime/text.h"
+#include "screens/SKbuild.h"
+#include "screens/economy.h"
+#include "screens/screens.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr float linesY = -340;
+constexpr float buttonY = -225;
+constexpr float infoY = -152;
+constexpr int mostTicketsPictured = 5;
+
+std::string ticketsInWords(int tickets) {
+    return fmt::format("{} {}", tickets, tickets == 1 ? "TICKET" : "TICKETS");
+}
+
+// The first admission costs tickets and lasts until the level is won. After that a round costs
+// coins.
+class SuperEntry : public Overlay {
+public:
+    SuperEntry(Stage& stage, FrontCtrl& front, OpenedFrom way)
+        : Overlay(stage, front, 220),
+          fromMap_(way == OpenedFrom::levelMap),
+          level_(fromMap_ ? game_.flags.levelCalled : play().counters.superkeyGrabbed) {
+        if (fromMap_) shell_.layers.FEgroup.hide();
+        const bool won = shell_.db.row(level_).completed;
+        log_("levelCalled={} >> current COMPLETE status is:{:d}", game_.flags.levelCalled, won);
+
+        title("SUPER BONUS LEVEL");
+        won ? offerRound() : offerAdmission();
+        button("LEVEL MAP", won ? -55 : 290, font3CLR, Sfx::btnClick1, [this] { turnBack(); });
+    }
+
+private:
+    std::string coinsLine() const {
+        return fmt::format("YOU HAVE {} COINS", withSeparators(config_.COINCOUNT));
+    }
+
+    void offerRound() {
+        twoLines(fmt::format("THIS LEVEL REQUIRES A {} COIN", withSeparators(ticketCost)),
+                 "PURCHASE TO PLAY A ROUND", linesY);
+        line(coinsLine(), infoY, font3CLR);
+        button("PLAY LEVEL", buttonY, greenFont, Sfx::btnClick4, [this] {
+            shell_.db.update(level_, {.lvlBought = true});
+            pay(ticketCost);
+            start();
+        }).alpha = config_.COINCOUNT >= ticketCost ? 1 : dimmed;
+    }
+
+    void offerAdmission() {
+        twoLines("THIS LEVEL REQUIRES 5 TICKETS", "FOR ADMISSION TO PLAY IT", linesY);
+        showTickets();
+        log_("need to {} tickets", config_.tickets() < admissionTickets ? "BUY" : "SPEND");
+    }
+
+    // The part that changes is built anew each time.
+    Group& refresh() {
+        log_("totalTix={}", config_.tickets());
+        if (changing_ != nullptr) retire(*changing_);
+        changing_ = &group();
+        return *changing_;
+    }
+
+    void showTickets() {
+        Group& view = refresh();
+        const int tickets = config_.tickets();
+        view.text("YOU CURRENTLY HAVE " + ticketsInWords(tickets), lineSize, font3CLR, {0, infoY});
+        view.picture(fmt::format("art/ticket{}.png", std::min(tickets, mostTicketsPictured)),
+                     {500, 200});
+        if (tickets >= admissionTickets) {
+            button("USE 5 TICKETS", buttonY, greenFont, Sfx::btnClick4, [this] {
+                admit();
+            }).moveTo(view);
+        } else {
+            button("BUY TICKETS", buttonY, goldFont, Sfx::btnClick4, [this] {
+                showPicker();
+            }).moveTo(view);
+        }
+    }
+
+    void showPicker() {
+        Group& view = refresh();
+        const int cost = count_ * ticketCost;
+        const bool affordable = config_.COINCOUNT >= cost;
+        view.text(coinsLine(), lineSize, font3CLR, {0, infoY});
+
+        Group& buy = button("BUY TICKETS", buttonY, goldFont, Sfx::btnClick4, [this, cost] {
+            config_.TICKETSPURCHASED += count_;
+            pay(cost);
+            showTickets();
+        });
+        buy.alpha = affordable ? 1 : dimmed;
+        buy.moveTo(view);
+
+        view.text(std::to_string(count_), 2 * SKtitleSize, goldFont, {0, -55});
+        for (const int step : {-1, 1}) {
+            arrow(view, {120 * step, -55}, step > 0).onTap([this, step] {
+                click(Sfx::btnClick4);
+                count_ = std::clamp(count_ + step, 1, admissionTickets);
+                showPicker();
+            });
+        }
+        view.text(fmt::format("{} COSTS {} COINS", ticketsInWords(count_), withSeparators(cost)),
+                  32, white, {0, 35});
+        if (affordable) {
+            view.text("YOU HAVE " + ticketsInWords(config_.tickets()), 32, font3CLR, {0, 80});
+        } else {
+            view.text("YOU NEED MORE COINS!", 34, orangeFont, {0, 80});
+        }
+        button("DONE", 170, greenFont, Sfx::btnClick2, [this] { showTickets(); }).moveTo(view);
+    }
+
+    void admit() {
+        log_("calling to purchase the super bonus level #{}", level_);
+        shell_.db.update(level_, {.bUnlocked = true, .lvlBought = true});
+        spendAdmission(config_);
+        shell_.settings.saveData();
+        start();
+    }
+
+    void start() {
+        game_.flags.superbonusLaunched = true;
+        if (fromMap_) {
+            front_.launch(superBonusTitle);
+            return;
+        }
+        front_.closeOverlay();
+        game_.buildNEXTGMlevel({.superBonusCallFromGAME = true});
+    }
+
+    void turnBack() {
+        if (!fromMap_) {
+            front_.returnToFElvlMenu();
+            return;
+        }
+        front_.closeOverlay();
+        shell_.layers.FEgroup.show();
+        shell_.tapMask.removeTapMask();
+    }
+
+    bool fromMap_;
+    int level_;
+    int count_ = 1;  // of the ticket picker
+    Group* changing_ = nullptr;
+};
+
+}  // namespace
+
+void popupSprBnsLevel(FrontCtrl& front, OpenedFrom way) {
+    front.popup<SuperEntry>(way);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,71 @@
+#include <vector>
+
+#include "screens/SKbuild.h"
+#include "screens/screens.h"
+
+namespace tolvaro {
+namespace {
+
+class MoreGames : public Page {
+public:
+    MoreGames(Stage& stage, FrontCtrl& front) : Page(stage, front) {
+        const Links& links = shell_.switches.links;
+        const auto& games = links.otherGames;
+        if (shell_.switches.buildFor == StoreFamily::AP) {
+            addAdverts("adsAP/", {games[0], links.webSite, games[1], games[2]});
+        } else {
+            addAdverts("adsAN/", {games[0]});
+        }
+        link(picture("HVlogo.png", {400, 56}, {0, 260}), links.webSite);
+
+        Group& arrows = group();
+        arrows.visible = adverts_.size() > 1;
+        gamesNextBtn_ = &arrow(arrows, {240, 340}, true);
+        gamesPrevBtn_ = &arrow(arrows, {140, 340}, false);
+        gamesNextBtn_->onTap([this] { turn(1); });
+        gamesPrevBtn_->onTap([this] { turn(-1); });
+        backArrow(Sfx::btnClick2, [this] { backTo(front_.FEhome()); });
+        showPage();
+    }
+
+private:
+    void link(Picture& picture, const std::string& url) {
+        picture.onTap([this, url] { shell_.runtime.openLink(url); });
+    }
+
+    void addAdverts(const char* folder, const std::vector<std::string>& urls) {
+        for (const std::string& url : urls) {
+            const auto path = fmt::format("{}gameAd{}.png", folder, adverts_.size() + 1);
+            link(*adverts_.emplace_back(&picture(path, {512, 512}, {0, -50})), url);
+        }
+    }
+
+    bool exists(int page) const { return page >= 0 && page < std::ssize(adverts_); }
+
+    void turn(int step) {
+        if (!exists(page_ + step)) return;
+        page_ += step;
+        showPage();
+        click(Sfx::btnClick1);
+    }
+
+    void showPage() {
+        for (Picture* advert : adverts_) advert->visible = advert == adverts_[page_];
+        gamesNextBtn_->alpha = exists(page_ + 1) ? 1 : 0.3F;
+        gamesPrevBtn_->alpha = exists(page_ - 1) ? 1 : 0.3F;
+    }
+
+    std::vector<Picture*> adverts_;
+    Picture* gamesNextBtn_;
+    Picture* gamesPrevBtn_;
+    int page_ = 0;
+};
+
+}  // namespace
+
+void buildSKgames(FrontCtrl& front) {
+    front.FEhome().hide();
+    front.screens().add<MoreGames>(front);
+}
+
+}  // namespace tolvaro

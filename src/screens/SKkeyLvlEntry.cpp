@@ -1,0 +1,83 @@
+#include "engine/Play.h"
+#include "screens/KeyEntry.h"
+#include "screens/SKbuild.h"
+#include "screens/economy.h"
+#include "screens/screens.h"
+
+namespace tolvaro {
+namespace {
+
+class BonusEntry : public KeyEntry {
+public:
+    // Over the map `FEplay`, or without it over a level just cleared.
+    BonusEntry(Stage& stage, FrontCtrl& front, Group* FEplay, bool keyHeld)
+        : KeyEntry(stage, front),
+          FEplay_(FEplay),
+          level_(FEplay != nullptr ? game_.flags.levelCalled : play().level.availKeyLvlID) {
+        log_("coinCost={}", coinCost(level_));
+        keyHeld ? offerRound() : offerKeyLevels();
+        button("CANCEL", cancelY, redFont, Sfx::btnClick1, [this] { turnBack(); });
+    }
+
+private:
+    void offerRound() {
+        feeLines(coinCost(level_));
+        button("PLAY LEVEL", playY, greenFont, Sfx::btnClick1, [this] { buyRound(); }).alpha =
+            config_.COINCOUNT >= coinCost(level_) ? 1 : dimmed;
+    }
+
+    void offerKeyLevels() {
+        twoLines("YOU DO NOT HAVE A KEY", "TO PLAY THIS LEVEL", linesY);
+        line("WANT TO TRY TO GET A LEVEL KEY?", coinsLineY, font3CLR);
+        const auto [key1, key2] = keyIDs(level_);
+        offerKeyLevel(key1, playY);
+        if (key2 != 0 && shell_.db.row(key2).unlocked) offerKeyLevel(key2, -50);
+    }
+
+    void offerKeyLevel(int level, float y) {
+        buildBtn(*this, "GET THIS KEY", y, goldFont).onTap([this, level] {
+            game_.flags.levelCalled = level;
+            front_.launch(levelTitle(level));
+        });
+    }
+
+    void buyRound() {
+        log_("purchasing bonus");
+        log_("{}", level_);
+        shell_.db.update(level_, {.lvlBought = true});
+        pay(coinCost(level_));
+        game_.flags.bonusLaunched = true;
+        if (FEplay_ == nullptr) {
+            goOn({.bonusLevelCalled = true});
+            return;
+        }
+        shell_.tapMask.buildTapMask(dimmed);
+        front_.launch(bonusLevelTitle);
+    }
+
+    void turnBack() {
+        if (FEplay_ == nullptr) {
+            front_.returnToFElvlMenu();
+            return;
+        }
+        front_.closeOverlay();
+        FEplay_->show();
+        shell_.tapMask.removeTapMask();
+    }
+
+    Group* FEplay_;
+    int level_;
+};
+
+}  // namespace
+
+void launchKeyEntry(FrontCtrl& front, Group& FEplay, bool keyHeld) {
+    FEplay.hide();
+    front.popup<BonusEntry>(&FEplay, keyHeld);
+}
+
+void launchKeyEntryFRGM(FrontCtrl& front) {
+    front.popup<BonusEntry>(nullptr, true);
+}
+
+}  // namespace tolvaro

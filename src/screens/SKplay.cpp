@@ -1,0 +1,111 @@
+#include "screens/SKbuild.h"
+#include "screens/SKlvlBtns.h"
+#include "screens/screens.h"
+
+namespace tolvaro {
+namespace {
+
+// Further on, the path runs where the title stands.
+constexpr int lastProgressWithTitle = 96;
+
+class LevelMap : public Page {
+public:
+    LevelMap(Stage& stage, FrontCtrl& front) : Page(stage, front), activeLevel_(config_.ACTVLVL) {
+        if (config_.LVLPROGRESS <= lastProgressWithTitle) {
+            title("LEVEL SELECT", SKtitleY - 40);
+            line("CHOOSE A LEVEL TILE BELOW TO PLAY", SKtitleY + 10);
+        }
+        for (int level = 1; const auto place = tilePlace(level); ++level) {
+            buildLvlTile(group(*place), level);
+        }
+        glow_ = &picture(shell_.art.skinImgPath("lvlTileGlow"), {120, 120});
+        glow_->look.additive = true;
+        placeTileGlow(activeLevel_);
+        backArrow(Sfx::btnClick1, [this] { backTo(front_.FEhome()); });
+    }
+
+private:
+    void buildLvlTile(Group& tile, int level) {
+        drawGhostTile(tile, level, config_.LVLPROGRESS);
+        LevelRow row = shell_.db.row(level);
+        if (!row.unlocked) return;
+
+        if (level <= lastPathLevel) {
+            drawPathTile(tile, shell_.art, level, row.completed, level == activeLevel_);
+        } else {
+            if (!row.bUnlocked) relock(level, row);
+            drawBonusTile(tile, shell_.art, level, row.bUnlocked);
+            if (shell_.switches.TESTMODE) {
+                log_("{}BONUS LEVEL {} SETTINGS >>> lvlRelock={:d} / playCount={} / lvlBought={:d}",
+                     isBonusLevel(level) ? "" : "SUPER ", level, row.bUnlocked, row.playCount,
+                     row.lvlBought);
+            }
+        }
+        tile.onTap([this, level, row] { choose(level, row); });
+    }
+
+    // A level that is not open is not paid for either.
+    void relock(int level, LevelRow& row) {
+        if (!row.lvlBought && row.playCount == 0) return;
+        shell_.db.update(level, {.playCount = 0, .lvlBought = false});
+        row = shell_.db.row(level);
+    }
+
+    void placeTileGlow(int level) {
+        const auto place = tilePlace(level);
+        glow_->visible = place.has_value();
+        glow_->position = place.value_or(Vec2{}) + tileCentre;
+    }
+
+    void choose(int level, const LevelRow& row) {
+        shell_.tapMask.buildTapMask();
+        game_.flags.levelCalled = level;
+        setActiveLevel(level);
+        click(Sfx::btnClick1);
+        game_.flags.bonusLaunched = game_.flags.superbonusLaunched = false;
+
+        if (level <= lastPathLevel) {
+            front_.launch(levelTitle(level));
+        } else if (isBonusLevel(level)) {
+            chooseBonus(level, row);
+        } else {
+            chooseSuperBonus(level, row);
+        }
+    }
+
+    void chooseBonus(int level, const LevelRow& row) {
+        log_("calling bonus level:{} >> current bought status is:{:d}", level, row.lvlBought);
+        placeTileGlow(level);
+        if (row.lvlBought) {
+            game_.flags.bonusLaunched = true;
+            front_.launch(bonusLevelTitle);
+            return;
+        }
+        log_(">> current relock status is:{:d}", row.bUnlocked);
+        shell_.db.update(level, {.playCount = 0});
+        launchKeyEntry(front_, *this, row.bUnlocked);
+    }
+
+    void chooseSuperBonus(int level, const LevelRow& row) {
+        log_("calling SUPER bonus level:{} >> current bought status is:{:d}", level, row.lvlBought);
+        placeTileGlow(activeLevel_);
+        if (row.lvlBought) {
+            game_.flags.superbonusLaunched = true;
+            front_.launch(superBonusTitle);
+        } else {
+            popupSprBnsLevel(front_, OpenedFrom::levelMap);
+        }
+    }
+
+    int activeLevel_;  // as it was when the map was built
+    Picture* glow_;
+};
+
+}  // namespace
+
+void buildSKplay(FrontCtrl& front) {
+    front.FEhome().hide();
+    front.screens().add<LevelMap>(front);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,40 @@
+#include "screens/SKbuild.h"
+#include "screens/screens.h"
+
+namespace tolvaro {
+namespace {
+
+class ResetDone : public Page {
+public:
+    ResetDone(Stage& stage, FrontCtrl& front, Group& FEoptions) : Page(stage, front) {
+        line("THE GAME HAS BEEN RESET.", 55, greenFont);
+        button("OK", btnRow(1.5), greenFont, Sfx::btnClick2, [this, &FEoptions] {
+            retire(FEoptions);
+            backTo(front_.FEhome());
+        });
+    }
+};
+
+class ResetQuestion : public Page {
+public:
+    ResetQuestion(Stage& stage, FrontCtrl& front, Group& FEoptions) : Page(stage, front) {
+        title("RESET THE GAME?");
+        line("( ALL GAME PROGRESS WILL BE LOST )", SKtitleY + 50);
+        button("YES >> RESET", btnRow(1), greenFont, Sfx::btnClick1, [this, &FEoptions] {
+            retire(*this);
+            shell_.RESETGAME();
+            front_.screens().add<ResetDone>(front_, FEoptions);
+        });
+        button("CANCEL", btnRow(2), redFont, Sfx::btnClick2,
+               [this, &FEoptions] { backTo(FEoptions); });
+    }
+};
+
+}  // namespace
+
+void buildSKreset(FrontCtrl& front, Group& FEoptions) {
+    FEoptions.hide();
+    front.screens().add<ResetQuestion>(front, FEoptions);
+}
+
+}  // namespace tolvaro

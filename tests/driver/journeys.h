@@ -1,0 +1,38 @@
+// The stretches of play that tests, the survey and the benchmark all begin with.
+#pragma once
+
+#include "driver/Driver.h"
+#include "driver/SaveFolder.h"
+
+namespace tolvaro {
+
+// From the start, past the splash, to the home screen.
+void goHome(Driver& driver);
+
+void tapTile(Driver& driver, int level);
+
+// Until the level that is being built has been revealed.
+void awaitLevel(Driver& driver);
+
+// From the start into a level whose tile is open and paid for.
+void goToLevel(Driver& driver, int level);
+
+// Opens and pays the level, with lives to spare and no help card.
+void admitTo(const SaveFolder& save, int level);
+
+void tapPause(Driver& driver);
+
+// How one visit to a level went.
+struct Trial {
+    bool won = false;  // by the exit, or by emptying a bonus level
+    bool keyTaken = false;
+    bool ticketTaken = false;
+    int ballsLost = 0;
+    Duration played{};
+    Duration longestAway{};  // that the ball spent without coming near the paddle
+};
+
+// The autopilot plays the level from a prepared save, continuing after every lost ball.
+Trial tryLevel(int level, std::uint64_t seed, Duration limit);
+
+}  // namespace tolvaro
