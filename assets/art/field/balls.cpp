@@ -45,7 +45,9 @@ void ivoryShot(Canvas& canvas) {
 
 void neonOrb(Canvas& canvas) {
     sphere(canvas, glass(rose));
-    neon(canvas, arc(10.5, -35, 35, 2).around(4).turned(20) + disc(4.5), rose.toned(0.4), 3);
+    halo(canvas, {-1, -1.5}, radius, white);
+    neon(canvas, arc(12, -30, 30, 1.8).around(4).turned(20), cyan, 2);
+    canvas.glow(disc(6.5).moved({-0.5, -1}), white, 3);
 }
 
 void crystal(Canvas& canvas) {

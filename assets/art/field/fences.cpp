@@ -31,14 +31,14 @@ constexpr std::array<Fence, 4> fences{{
     {"fenceLaserY", 14, rgb(0xffc81e), [] { return hexagon(plateRadius).grown(0.8); }},
 }};
 
-// The same all along, since the game stretches it to any length. The deadly beam is thin, and
-// keeps its white core thinner still so that it stays red.
+// The same all along, since the game stretches it to any length, and dark at the edges, so that it
+// shows over blocks of its own colour. The thin deadly beam has less white in it and stays red.
 void beam(Canvas& canvas, const Fence& fence) {
-    const double core = fence.beamWidth > 10 ? 0.36 : 0.22;
+    const double core = fence.beamWidth > 10 ? 0.4 : 0.26;
     canvas.fillWith(box({beamLength, fence.beamWidth}), [&](Point p) {
         const double out = std::abs(p.y) / (fence.beamWidth / 2);
-        return mix(fence.colour, white, 0.9 * ease(core, 0.05, out))
-            .faded(ease(1.2, 0.8 - core, out));
+        const Colour light = mix(fence.colour, white, 0.9 * ease(core, 0.05, out));
+        return light.toned(-ease(0.85 - core, 0.95, out));
     });
 }
 

@@ -250,7 +250,7 @@ constexpr std::array designs{armour, pipework,    clockwork, brickwork,  hive,  
 void panel(Canvas& canvas, void (*design)(Canvas&)) {
     design(canvas);
     canvas.wash(Paint::downward(-panelSize.h / 2, panelSize.h / 2,
-                                {night.faded(0.18), night.faded(0.28), night.faded(0.55)}));
+                                {night.faded(0.32), night.faded(0.4), night.faded(0.62)}));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void livesAndGems(Stage& stage) {
     stage.put("emldSing", {0, -30}, 2.4);
     stage.label("Loose gem", {0, 50});
     stage.pill(Pill::bigBall, {140, -30}, 1.35);
-    stage.label("Big ball:\none hit breaks\nany block", {140, 74});
+    stage.label("Big ball:\nbreaks blocks\nin one hit", {140, 74});
 }
 
 void banks(Stage& stage) {
