@@ -61,12 +61,12 @@ void buildLvl151(LevelBuilder& level) {
     level.buildBallard(17, 20);
 
     // The pillars.
-    level.buildDeadBlk(2, 2, 1, 7, 3);
-    level.buildDeadBlk(2, 2, 1, 13, 3);
-    level.buildDeadBlk(2, 2, 3, 7, 3);
-    level.buildDeadBlk(2, 2, 3, 13, 3);
-    level.buildDeadBlk(2, 2, 5, 7, 3);
-    level.buildDeadBlk(2, 2, 5, 13, 3);
+    level.buildDeadBlk(2, 2, 1, 7, 6);
+    level.buildDeadBlk(2, 2, 1, 13, 6);
+    level.buildDeadBlk(2, 2, 3, 7, 6);
+    level.buildDeadBlk(2, 2, 3, 13, 6);
+    level.buildDeadBlk(2, 2, 5, 7, 6);
+    level.buildDeadBlk(2, 2, 5, 13, 6);
 
     // The windows under the turntables, and the loose gems in the top corners.
     level.buildGemWindow(10, 8, 6);
@@ -229,7 +229,7 @@ void buildLvl152(LevelBuilder& level) {
     level.buildBlk(2, 1, 3, 19, 13, 3);
 
     // The exit's cap and the windows around it.
-    level.buildDeadBlk(2, 1, 8, 10, 3);
+    level.buildDeadBlk(2, 1, 8, 10, 5);
     level.buildGemWindow(6, 8, 3);
     level.buildGemWindow(6, 12, 3);
     level.buildGemWindow(10, 8, 3);
@@ -403,8 +403,8 @@ void buildLvl152(LevelBuilder& level) {
     level.buildBankBlk(12, 17);
 
     // The two piers between the lower bands.
-    level.buildDeadBlk(2, 2, 17, 5, 3);
-    level.buildDeadBlk(2, 2, 17, 15, 3);
+    level.buildDeadBlk(2, 2, 17, 5, 5);
+    level.buildDeadBlk(2, 2, 17, 15, 5);
 }
 
 // A mine: seams of treasure between strata of blocks, under an eight-pointed star of coin fences.
@@ -711,16 +711,16 @@ void buildLvl154(LevelBuilder& level) {
     level.placeGem(4, 18);
 
     // The doors' frame, and the posts at the side walls.
-    level.buildDeadBlk(2, 1, 1, 1, 3);
-    level.buildDeadBlk(2, 1, 1, 3, 3);
-    level.buildDeadBlk(2, 1, 1, 9, 3);
-    level.buildDeadBlk(2, 1, 1, 11, 3);
-    level.buildDeadBlk(2, 1, 2, 1, 3);
-    level.buildDeadBlk(2, 1, 2, 11, 3);
-    level.buildDeadBlk(2, 1, 3, 1, 3);
-    level.buildDeadBlk(2, 1, 3, 11, 3);
-    level.buildDeadBlk(1, 2, 9, 1, 3);
-    level.buildDeadBlk(1, 2, 9, 20, 3);
+    level.buildDeadBlk(2, 1, 1, 1);
+    level.buildDeadBlk(2, 1, 1, 3);
+    level.buildDeadBlk(2, 1, 1, 9);
+    level.buildDeadBlk(2, 1, 1, 11);
+    level.buildDeadBlk(2, 1, 2, 1);
+    level.buildDeadBlk(2, 1, 2, 11);
+    level.buildDeadBlk(2, 1, 3, 1);
+    level.buildDeadBlk(2, 1, 3, 11);
+    level.buildDeadBlk(1, 2, 9, 1);
+    level.buildDeadBlk(1, 2, 9, 20);
 
     // The bumpers, worth more the higher they stand.
     level.buildPinballRound(11, 3, 0);
@@ -731,13 +731,13 @@ void buildLvl154(LevelBuilder& level) {
     // The coin fences along the gems and the block row, and a post under the upper one's end.
     level.buildCoinFence(4, 1, 4, 20, 16);
     level.buildCoinFence(15, 1, 15, 20, 16);
-    level.buildDeadBlk(1, 2, 5, 20, 3);
+    level.buildDeadBlk(1, 2, 5, 20);
 
     // The diagonals: two from the exit's posts, two crossing lower down.
     level.buildCoinFence(1, 5, 11, 1, 8);
     level.buildCoinFence(1, 8, 11, 20, 8);
-    level.buildCoinFence(11, 1, 14, 20, 20);
-    level.buildCoinFence(11, 20, 14, 1, 20);
+    level.buildCoinFence(8, 1, 14, 20, 20);
+    level.buildCoinFence(8, 20, 14, 1, 20);
 }
 
 }  // namespace tolvaro

@@ -30,15 +30,15 @@ void buildLvl90(LevelBuilder& level) {
     level.buildGemWindow(9, 19, 5);
     level.buildGemWindow(11, 1, 2);
     level.buildGemWindow(11, 19, 2);
-    level.buildGemWindow(4, 7, 6);
-    level.buildGemWindow(4, 13, 6);
+    level.buildGemWindow(5, 7, 6);
+    level.buildGemWindow(5, 13, 6);
 
     // The nest of the pen's switch, and the bollards under the bays' switches.
-    level.buildKnob(4, 9, 2);
-    level.buildKnob(4, 12, 2);
-    level.buildBallard(5, 9);
-    level.buildBallard(5, 12);
-    level.buildDeadBlk(2, 1, 5, 10);
+    level.buildKnob(6, 9, 2);
+    level.buildKnob(6, 12, 2);
+    level.buildBallard(7, 9);
+    level.buildBallard(7, 12);
+    level.buildDeadBlk(2, 1, 7, 10);
     level.buildBallard(12, 5);
     level.buildBallard(12, 16);
     level.buildBallard(12, 6);
@@ -96,8 +96,12 @@ void buildLvl90(LevelBuilder& level) {
     level.buildBlk(2, 1, 4, 1, 3);
     level.buildBlk(1, 1, 4, 3, 3);
     level.buildBlk(1, 1, 4, 4, 5);
-    level.buildBlk(2, 1, 4, 5, 10, 2);
-    level.buildBlk(2, 1, 4, 15, 10, 2);
+    level.buildBlk(2, 1, 4, 5, 26, 2);
+    level.buildBlk(2, 1, 4, 7, 26, 2);
+    level.buildBlk(2, 1, 4, 9, 26, 2);
+    level.buildBlk(2, 1, 4, 11, 26, 2);
+    level.buildBlk(2, 1, 4, 13, 26, 2);
+    level.buildBlk(2, 1, 4, 15, 26, 2);
     level.buildBlk(1, 1, 4, 17, 5);
     level.buildBlk(1, 1, 4, 18, 3);
     level.buildBlk(2, 1, 4, 19, 3);
@@ -105,6 +109,8 @@ void buildLvl90(LevelBuilder& level) {
     level.buildBlk(2, 1, 5, 3, 19);
     level.buildBlk(1, 1, 5, 5, 5);
     level.buildBlk(1, 1, 5, 6, 10, 2);
+    level.buildBlk(2, 1, 5, 9, 10, 2);
+    level.buildBlk(2, 1, 5, 11, 10, 2);
     level.buildBlk(1, 1, 5, 15, 10, 2);
     level.buildBlk(1, 1, 5, 16, 5);
     level.buildBlk(2, 1, 5, 17, 19);
@@ -113,10 +119,6 @@ void buildLvl90(LevelBuilder& level) {
     level.buildBlk(2, 1, 6, 3, 3);
     level.buildBlk(1, 1, 6, 5, 3);
     level.buildBlk(1, 1, 6, 6, 5);
-    level.buildBlk(2, 1, 6, 7, 26, 2);
-    level.buildBlk(2, 1, 6, 9, 26, 2);
-    level.buildBlk(2, 1, 6, 11, 26, 2);
-    level.buildBlk(2, 1, 6, 13, 26, 2);
     level.buildBlk(1, 1, 6, 15, 5);
     level.buildBlk(1, 1, 6, 16, 3);
     level.buildBlk(2, 1, 6, 17, 3);
@@ -125,9 +127,8 @@ void buildLvl90(LevelBuilder& level) {
     level.buildBlk(2, 1, 7, 3, 19);
     level.buildBlk(2, 1, 7, 5, 19);
     level.buildBlk(1, 1, 7, 7, 5);
-    level.buildBlk(2, 1, 7, 8, 9, 2);
-    level.buildBlk(2, 1, 7, 10, 9, 2);
-    level.buildBlk(2, 1, 7, 12, 9, 2);
+    level.buildBlk(1, 1, 7, 8, 9, 2);
+    level.buildBlk(1, 1, 7, 13, 9, 2);
     level.buildBlk(1, 1, 7, 14, 5);
     level.buildBlk(2, 1, 7, 15, 19);
     level.buildBlk(2, 1, 7, 17, 19);
@@ -169,10 +170,10 @@ void buildLvl90(LevelBuilder& level) {
     level.buildBlk(2, 1, 15, 3, 3);
     level.buildBlk(1, 1, 15, 5, 3);
     level.buildBlk(1, 1, 15, 6, 5);
-    level.buildBlk(1, 1, 15, 7, 26, 2);
-    level.buildBlk(2, 1, 15, 8, 26, 2);
-    level.buildBlk(2, 1, 15, 12, 26, 2);
-    level.buildBlk(1, 1, 15, 14, 26, 2);
+    level.buildBlk(2, 1, 15, 7, 26, 2);
+    level.buildBlk(2, 1, 15, 9, 26, 2);
+    level.buildBlk(2, 1, 15, 11, 26, 2);
+    level.buildBlk(2, 1, 15, 13, 26, 2);
     level.buildBlk(1, 1, 15, 15, 5);
     level.buildBlk(1, 1, 15, 16, 3);
     level.buildBlk(2, 1, 15, 17, 3);
@@ -203,7 +204,6 @@ void buildLvl90(LevelBuilder& level) {
     level.buildBlk(2, 1, 18, 4, 27, 2);
     level.buildBlk(2, 1, 18, 6, 27, 2);
     level.buildBlk(2, 1, 18, 8, 27, 2);
-    level.buildBlk(2, 1, 18, 10, 27, 2);
     level.buildBlk(2, 1, 18, 12, 27, 2);
     level.buildBlk(2, 1, 18, 14, 27, 2);
     level.buildBlk(2, 1, 18, 16, 27, 2);
@@ -232,16 +232,16 @@ void buildLvl90(LevelBuilder& level) {
     level.buildBlk(2, 1, 20, 18, 22, 2);
 
     // The pen.
-    level.buildFence(4, 10, 9, 8, 9, 13);
-    level.buildFence(4, 10, 12, 9, 12, 12);
-    level.buildFence(4, 10, 9, 8, 12, 9);
-    level.buildFence(4, 10, 9, 13, 12, 12);
+    level.buildFence(6, 10, 9, 8, 9, 13);
+    level.buildFence(6, 10, 12, 9, 12, 12);
+    level.buildFence(6, 10, 9, 8, 12, 9);
+    level.buildFence(6, 10, 9, 13, 12, 12);
 
     // The great X: each upper arm is switched from the far bay, the lower two together.
     level.buildFence(11, 15, 1, 1, 8, 8);
     level.buildFence(11, 5, 1, 20, 8, 13);
-    level.buildFence(15, 10, 20, 1, 12, 9);
-    level.buildFence(15, 10, 20, 20, 12, 12);
+    level.buildFence(18, 10, 20, 1, 12, 9);
+    level.buildFence(18, 10, 20, 20, 12, 12);
 }
 
 // A proving ground for portals, past the end of the game. Its exit lies beyond the right wall.
@@ -261,19 +261,21 @@ void buildLvl91(LevelBuilder& level) {
     level.buildDeadBlk(2, 1, 1, 5);
     level.buildDeadBlk(2, 1, 1, 7);
     level.buildDeadBlk(2, 1, 1, 9);
-    level.buildDeadBlk(1, 2, 1, 11);
-    level.buildDeadBlk(1, 2, 2, 6);
-    level.buildDeadBlk(1, 2, 3, 11);
-    level.buildDeadBlk(1, 2, 4, 6);
-    level.buildDeadBlk(1, 2, 5, 11);
+    level.buildDeadBlk(1, 2, 2, 5);
+    level.buildDeadBlk(1, 2, 2, 10);
+    level.buildDeadBlk(1, 2, 4, 5);
+    level.buildDeadBlk(1, 2, 4, 10);
     level.buildDeadBlk(2, 1, 6, 1);
     level.buildDeadBlk(2, 1, 6, 3);
     level.buildDeadBlk(2, 1, 6, 5);
     level.buildDeadBlk(2, 1, 6, 7);
     level.buildDeadBlk(2, 1, 6, 9);
 
+    // The exit is flush with the wall's face; this keeps the ball from brushing it.
+    level.buildDeadBlk(1, 2, 1, 20);
+
     // One pair leads into the box, the other across the open field.
-    level.buildPortalBlks(3, 8, 17, 4);
+    level.buildPortalBlks(3, 7, 17, 4);
     level.buildPortalBlks(8, 12, 17, 17);
 }
 
