@@ -57,7 +57,7 @@ void buildLvl60(LevelBuilder& level) {
     level.buildTurntable(10, 11, 8, 1);
     level.buildTurntable(10, 14, 8, 1);
 
-    // The thick wall. The two odd blocks in its lowest line hide the switch.
+    // The thick wall. The two orange blocks in its lowest line hide the switch.
     level.buildBlk(2, 1, 13, 5, 13, 3);
     level.buildBlk(1, 1, 13, 7, 14, 3);
     level.buildBlk(2, 1, 13, 8, 13, 3);
@@ -151,8 +151,8 @@ void buildLvl61(LevelBuilder& level) {
     level.buildBlk(2, 1, 6, 2, 3, 3);
     level.buildBlk(2, 1, 6, 4, 5, 3);
     level.buildBlk(2, 1, 6, 6, 6, 3);
-    level.buildFlapDoor(7, 2, 4, FlapSide::L);
-    level.buildFlapDoor(7, 5, 4, FlapSide::R);
+    level.buildFlapDoor(7, 2, 4, FlapSide::R);
+    level.buildFlapDoor(7, 5, 4, FlapSide::L);
     level.buildTurntable(10, 2, 4);
     level.buildTurntable(10, 5, 4);
 
@@ -184,7 +184,7 @@ void buildLvl61(LevelBuilder& level) {
     level.buildKnob(12, 19);
 
     // The three floors.
-    level.buildFence(2, 17, 13, 1, 13, 8);
+    level.buildFence(3, 16, 13, 1, 13, 8);
     level.buildFence(14, 4, 13, 8, 13, 15);
     level.buildTimerFence(13, 15, 13, 20, 12);
 
@@ -508,13 +508,13 @@ void buildLvl64(LevelBuilder& level) {
     level.buildKnob(5, 14, 2);
     level.buildBlk(1, 1, 5, 15, 22, 3);
     level.buildBlk(2, 1, 5, 16, 22, 3);
-    level.buildBlk(2, 1, 6, 4, 12, 3);
-    level.buildBlk(2, 1, 6, 6, 12, 3);
-    level.buildBlk(2, 1, 6, 8, 12, 3);
-    level.buildBlk(2, 1, 6, 10, 12, 3);
-    level.buildBlk(2, 1, 6, 12, 12, 3);
-    level.buildBlk(2, 1, 6, 14, 12, 3);
-    level.buildBlk(2, 1, 6, 16, 12, 3);
+    level.buildBlk(2, 1, 6, 4, 14, 3);
+    level.buildBlk(2, 1, 6, 6, 14, 3);
+    level.buildBlk(2, 1, 6, 8, 14, 3);
+    level.buildBlk(2, 1, 6, 10, 14, 3);
+    level.buildBlk(2, 1, 6, 12, 14, 3);
+    level.buildBlk(2, 1, 6, 14, 14, 3);
+    level.buildBlk(2, 1, 6, 16, 14, 3);
     level.buildBankBlk(7, 4);
     level.buildBankBlk(7, 6);
     level.buildGemWindow(7, 8, 3);
@@ -535,23 +535,23 @@ void buildLvl64(LevelBuilder& level) {
     level.buildDeadBlk(2, 1, 10, 12, 4);
     level.buildDeadBlk(2, 1, 10, 14, 4);
     level.buildDeadBlk(2, 1, 10, 16, 4);
-    level.buildBlk(2, 1, 11, 4, 14, 3);
-    level.buildBlk(2, 1, 11, 6, 14, 3);
-    level.buildBlk(2, 1, 11, 8, 14, 3);
-    level.buildBlk(2, 1, 11, 10, 14, 3);
-    level.buildBlk(2, 1, 11, 12, 14, 3);
-    level.buildBlk(2, 1, 11, 14, 14, 3);
-    level.buildBlk(2, 1, 11, 16, 14, 3);
+    level.buildBlk(2, 1, 11, 4, 18, 3);
+    level.buildBlk(2, 1, 11, 6, 18, 3);
+    level.buildBlk(2, 1, 11, 8, 18, 3);
+    level.buildBlk(2, 1, 11, 10, 18, 3);
+    level.buildBlk(2, 1, 11, 12, 18, 3);
+    level.buildBlk(2, 1, 11, 14, 18, 3);
+    level.buildBlk(2, 1, 11, 16, 18, 3);
     level.buildGemWindow(12, 12, 6);
     level.buildBankBlk(12, 14);
     level.buildBankBlk(12, 16);
-    level.buildBlk(2, 1, 14, 4, 15, 3);
-    level.buildBlk(2, 1, 14, 6, 15, 3);
-    level.buildBlk(2, 1, 14, 8, 15, 3);
-    level.buildBlk(2, 1, 14, 10, 15, 3);
-    level.buildBlk(2, 1, 14, 12, 15, 3);
-    level.buildBlk(2, 1, 14, 14, 15, 3);
-    level.buildBlk(2, 1, 14, 16, 15, 3);
+    level.buildBlk(2, 1, 14, 4, 19, 3);
+    level.buildBlk(2, 1, 14, 6, 19, 3);
+    level.buildBlk(2, 1, 14, 8, 19, 3);
+    level.buildBlk(2, 1, 14, 10, 19, 3);
+    level.buildBlk(2, 1, 14, 12, 19, 3);
+    level.buildBlk(2, 1, 14, 14, 19, 3);
+    level.buildBlk(2, 1, 14, 16, 19, 3);
 
     // The bottom shelf, open at the right.
     level.buildDeadBlk(2, 1, 15, 4, 4);
@@ -562,20 +562,20 @@ void buildLvl64(LevelBuilder& level) {
     level.buildKnob(15, 14);
     level.buildBlk(1, 1, 15, 15, 22, 3);
     level.buildBlk(2, 1, 15, 16, 22, 3);
-    level.buildBlk(2, 1, 16, 4, 18, 3);
-    level.buildBlk(2, 1, 16, 6, 18, 3);
-    level.buildBlk(2, 1, 16, 8, 18, 3);
-    level.buildBlk(2, 1, 16, 10, 18, 3);
-    level.buildBlk(2, 1, 16, 12, 18, 3);
-    level.buildBlk(2, 1, 16, 14, 18, 3);
-    level.buildBlk(2, 1, 16, 16, 18, 3);
-    level.buildBlk(2, 1, 17, 4, 19, 3);
-    level.buildBlk(2, 1, 17, 6, 19, 3);
-    level.buildBlk(2, 1, 17, 8, 19, 3);
-    level.buildBlk(2, 1, 17, 10, 19, 3);
-    level.buildBlk(2, 1, 17, 12, 19, 3);
-    level.buildBlk(2, 1, 17, 14, 19, 3);
-    level.buildBlk(2, 1, 17, 16, 19, 3);
+    level.buildBlk(2, 1, 16, 4, 15, 3);
+    level.buildBlk(2, 1, 16, 6, 15, 3);
+    level.buildBlk(2, 1, 16, 8, 15, 3);
+    level.buildBlk(2, 1, 16, 10, 15, 3);
+    level.buildBlk(2, 1, 16, 12, 15, 3);
+    level.buildBlk(2, 1, 16, 14, 15, 3);
+    level.buildBlk(2, 1, 16, 16, 15, 3);
+    level.buildBlk(2, 1, 17, 4, 12, 3);
+    level.buildBlk(2, 1, 17, 6, 12, 3);
+    level.buildBlk(2, 1, 17, 8, 12, 3);
+    level.buildBlk(2, 1, 17, 10, 12, 3);
+    level.buildBlk(2, 1, 17, 12, 12, 3);
+    level.buildBlk(2, 1, 17, 14, 12, 3);
+    level.buildBlk(2, 1, 17, 16, 12, 3);
 
     // The soft rows at the foot.
     level.buildBlk(2, 1, 18, 4, 5, 2);
@@ -664,7 +664,7 @@ void buildLvl65(LevelBuilder& level) {
     level.buildBlk(1, 2, 18, 6, 18, 5);
     level.buildBlk(1, 1, 20, 6, 18, 5);
 
-    // The open lane, with the ticket half-way up its lower stretch.
+    // The open lane, with the ticket low in it.
     level.buildBankBlk(6, 7);
     level.buildBlk(1, 2, 11, 7, 13, 3);
     level.buildBlk(1, 2, 11, 8, 13, 3);
@@ -761,123 +761,122 @@ void buildLvl66(LevelBuilder& level) {
     level.pillType9 = true;
     level.pillType10 = true;
 
-    // The four walls, each with a slot for a laser post in row 4.
-    level.buildDeadBlk(1, 2, 1, 1, 4);
-    level.buildDeadBlk(1, 2, 1, 8, 4);
-    level.buildDeadBlk(1, 2, 1, 13, 4);
-    level.buildDeadBlk(1, 2, 1, 20, 4);
-    level.buildDeadBlk(1, 1, 3, 1, 4);
-    level.buildDeadBlk(1, 1, 3, 8, 4);
-    level.buildDeadBlk(1, 1, 3, 13, 4);
-    level.buildDeadBlk(1, 1, 3, 20, 4);
-    level.buildDeadBlk(1, 2, 5, 1, 4);
-    level.buildDeadBlk(1, 2, 5, 8, 4);
-    level.buildDeadBlk(1, 2, 5, 13, 4);
-    level.buildDeadBlk(1, 2, 5, 20, 4);
-    level.buildDeadBlk(1, 2, 7, 1, 4);
-    level.buildDeadBlk(1, 2, 7, 8, 4);
-    level.buildDeadBlk(1, 2, 7, 13, 4);
-    level.buildDeadBlk(1, 2, 7, 20, 4);
-    level.buildDeadBlk(1, 2, 9, 1, 4);
-    level.buildDeadBlk(1, 2, 9, 8, 4);
-    level.buildDeadBlk(1, 2, 9, 13, 4);
-    level.buildDeadBlk(1, 2, 9, 20, 4);
+    // The two walls, each with a slot for a laser post in row 4, and the roof over the exit.
+    level.buildDeadBlk(1, 1, 1, 7, 4);
+    level.buildDeadBlk(1, 1, 1, 14, 4);
+    level.buildDeadBlk(1, 1, 2, 7, 4);
+    level.buildDeadBlk(1, 1, 2, 14, 4);
+    level.buildDeadBlk(1, 1, 3, 7, 4);
+    level.buildDeadBlk(1, 1, 3, 14, 4);
+    level.buildDeadBlk(1, 1, 5, 7, 4);
+    level.buildDeadBlk(1, 1, 5, 14, 4);
+    level.buildDeadBlk(1, 1, 6, 7, 4);
+    level.buildDeadBlk(1, 1, 6, 14, 4);
+    level.buildDeadBlk(1, 1, 7, 7, 4);
+    level.buildDeadBlk(1, 1, 7, 14, 4);
+    level.buildDeadBlk(1, 1, 8, 7, 4);
+    level.buildDeadBlk(1, 1, 8, 14, 4);
+    level.buildDeadBlk(1, 1, 9, 7, 4);
+    level.buildDeadBlk(1, 1, 9, 14, 4);
+    level.buildDeadBlk(1, 1, 10, 7, 4);
+    level.buildDeadBlk(1, 1, 10, 14, 4);
+    level.buildDeadBlk(1, 1, 1, 8, 7);
+    level.buildDeadBlk(1, 1, 1, 9, 7);
+    level.buildDeadBlk(1, 1, 1, 12, 7);
+    level.buildDeadBlk(1, 1, 1, 13, 7);
+    level.buildDeadBlk(1, 1, 2, 8, 7);
+    level.buildDeadBlk(1, 1, 2, 13, 7);
 
     // The side chambers.
-    level.buildBlk(2, 1, 3, 2, 2, 2);
-    level.buildBlk(2, 1, 3, 4, 2, 2);
-    level.buildBlk(2, 1, 3, 6, 2, 2);
-    level.buildBlk(2, 1, 3, 14, 2, 2);
-    level.buildBlk(2, 1, 3, 16, 2, 2);
-    level.buildBlk(2, 1, 3, 18, 2, 2);
-    level.buildBlk(2, 1, 4, 2, 4);
-    level.buildBlk(2, 1, 4, 4, 4);
-    level.buildBlk(2, 1, 4, 6, 4);
-    level.buildBlk(2, 1, 4, 14, 4);
-    level.buildBlk(2, 1, 4, 16, 4);
-    level.buildBlk(2, 1, 4, 18, 4);
-    level.buildBlk(2, 1, 5, 2, 5);
-    level.buildBlk(2, 1, 5, 4, 5);
-    level.buildBlk(2, 1, 5, 6, 5);
-    level.buildBlk(2, 1, 5, 14, 5);
-    level.buildBlk(2, 1, 5, 16, 5);
-    level.buildBlk(2, 1, 5, 18, 5);
-    level.buildBlk(2, 1, 6, 2, 5);
-    level.buildBlk(2, 1, 6, 4, 5);
-    level.buildBlk(2, 1, 6, 6, 5);
-    level.buildBlk(2, 1, 6, 14, 5);
-    level.buildBlk(2, 1, 6, 16, 5);
-    level.buildBlk(2, 1, 6, 18, 5);
-    level.buildBlk(2, 1, 7, 2, 4);
-    level.buildBlk(2, 1, 7, 4, 4);
-    level.buildBlk(2, 1, 7, 6, 4);
-    level.buildBlk(2, 1, 7, 14, 4);
-    level.buildBlk(2, 1, 7, 16, 4);
-    level.buildBlk(2, 1, 7, 18, 4);
-    level.buildBlk(2, 1, 8, 2, 2, 2);
-    level.buildBlk(2, 1, 8, 4, 2, 2);
-    level.buildBlk(2, 1, 8, 6, 2, 2);
-    level.buildBlk(2, 1, 8, 14, 2, 2);
-    level.buildBlk(2, 1, 8, 16, 2, 2);
-    level.buildBlk(2, 1, 8, 18, 2, 2);
+    level.buildBlk(2, 1, 3, 1, 2);
+    level.buildBlk(2, 1, 3, 3, 2);
+    level.buildBlk(2, 1, 3, 5, 2);
+    level.buildBlk(2, 1, 3, 15, 2);
+    level.buildBlk(2, 1, 3, 17, 2);
+    level.buildBlk(2, 1, 3, 19, 2);
+    level.buildBlk(2, 1, 4, 1, 2);
+    level.buildBlk(2, 1, 4, 19, 2);
+    level.buildBlk(2, 1, 5, 1, 2);
+    level.buildBlk(2, 1, 5, 5, 4, 2);
+    level.buildBlk(2, 1, 5, 15, 4, 2);
+    level.buildBlk(2, 1, 5, 19, 2);
+    level.buildBlk(2, 1, 6, 1, 2);
+    level.buildBlk(2, 1, 6, 5, 4, 2);
+    level.buildBlk(2, 1, 6, 15, 4, 2);
+    level.buildBlk(2, 1, 6, 19, 2);
+    level.buildBlk(2, 1, 7, 1, 2);
+    level.buildBlk(2, 1, 7, 3, 2);
+    level.buildBlk(2, 1, 7, 5, 2);
+    level.buildBlk(2, 1, 7, 15, 2);
+    level.buildBlk(2, 1, 7, 17, 2);
+    level.buildBlk(2, 1, 7, 19, 2);
+    level.buildBlk(2, 1, 8, 2, 2);
+    level.buildBlk(2, 1, 8, 4, 2);
+    level.buildBlk(2, 1, 8, 16, 2);
+    level.buildBlk(2, 1, 8, 18, 2);
 
-    // The middle chamber.
-    level.buildBlk(2, 1, 3, 9, 14, 2);
-    level.buildBlk(2, 1, 3, 11, 14, 2);
-    level.buildBlk(2, 1, 4, 9, 15);
-    level.buildBlk(2, 1, 4, 11, 15);
-    level.buildBlk(2, 1, 5, 9, 14, 2);
-    level.buildBlk(2, 1, 5, 11, 14, 2);
-    level.buildBlk(2, 1, 6, 9, 15);
-    level.buildBlk(2, 1, 6, 11, 15);
-    level.buildBlk(2, 1, 7, 9, 14, 2);
-    level.buildBlk(2, 1, 7, 11, 14, 2);
-    level.buildBlk(2, 1, 8, 9, 15);
-    level.buildBlk(2, 1, 8, 11, 15);
+    // The middle chamber, with a lane up to the exit.
+    level.buildBlk(2, 1, 1, 10, 14, 2);
+    level.buildBlk(2, 1, 3, 8, 5);
+    level.buildBlk(2, 1, 3, 12, 5);
+    level.buildBlk(2, 1, 4, 8, 5);
+    level.buildBlk(2, 1, 4, 12, 5);
+    level.buildBlk(2, 1, 5, 8, 14, 2);
+    level.buildBlk(2, 1, 5, 12, 14, 2);
+    level.buildBlk(2, 1, 6, 8, 14, 2);
+    level.buildBlk(2, 1, 6, 12, 14, 2);
+    level.buildBlk(2, 1, 7, 8, 15);
+    level.buildBlk(2, 1, 7, 12, 15);
+    level.buildBlk(2, 1, 8, 8, 15);
+    level.buildBlk(2, 1, 8, 12, 15);
 
-    // The windows.
-    level.buildGemWindow(9, 3, 4);
+    // The windows, a pair to each chamber with the way up between them.
+    level.buildGemWindow(9, 1, 4);
     level.buildGemWindow(9, 5, 6);
-    level.buildGemWindow(9, 9, 3);
-    level.buildGemWindow(9, 11, 3);
+    level.buildGemWindow(9, 8, 3);
+    level.buildGemWindow(9, 12, 3);
     level.buildGemWindow(9, 15, 6);
-    level.buildGemWindow(9, 17, 4);
+    level.buildGemWindow(9, 19, 4);
 
     // The floors, and the chests that hide their switches.
-    level.buildFence(1, 16, 11, 1, 11, 8, 0);
-    level.buildFence(1, 16, 11, 8, 11, 13);
-    level.buildFence(1, 4, 11, 13, 11, 20);
-    level.buildChestBlk(1, 4);
-    level.buildChestBlk(1, 16);
+    level.buildFence(1, 18, 11, 1, 11, 7, 0);
+    level.buildFence(1, 18, 11, 7, 11, 14);
+    level.buildFence(1, 2, 11, 14, 11, 20);
+    level.buildChestBlk(1, 2);
+    level.buildChestBlk(1, 18);
 
-    // A corbel of blocks under each floor.
-    level.buildDeadBlk(1, 2, 12, 8, 7);
-    level.buildDeadBlk(1, 2, 12, 13, 7);
+    // Three rows under the floors.
+    level.buildDeadBlk(1, 1, 12, 1, 8);
+    level.buildDeadBlk(1, 1, 12, 20, 8);
     level.buildDeadBlk(1, 1, 13, 1, 8);
     level.buildDeadBlk(1, 1, 13, 20, 8);
-    level.buildDeadBlk(1, 1, 14, 1, 8);
-    level.buildDeadBlk(1, 1, 14, 20, 8);
-    level.buildDeadBlk(1, 1, 14, 8, 8);
-    level.buildDeadBlk(1, 1, 14, 13, 8);
-    level.buildBlk(2, 1, 12, 2, 17, 3);
+    level.buildBlk(2, 1, 12, 2, 6, 2);
     level.buildBlk(2, 1, 12, 4, 17, 3);
     level.buildBlk(2, 1, 12, 6, 17, 3);
-    level.buildBlk(2, 1, 12, 9, 17, 3);
-    level.buildBlk(2, 1, 12, 11, 17, 3);
+    level.buildBlk(2, 1, 12, 8, 17, 3);
+    level.buildBlk(2, 1, 12, 10, 17, 3);
+    level.buildBlk(2, 1, 12, 12, 17, 3);
     level.buildBlk(2, 1, 12, 14, 17, 3);
     level.buildBlk(2, 1, 12, 16, 17, 3);
-    level.buildBlk(2, 1, 12, 18, 17, 3);
+    level.buildBlk(2, 1, 12, 18, 6, 2);
     level.buildBlk(2, 1, 13, 2, 6, 2);
     level.buildBlk(2, 1, 13, 4, 6, 2);
     level.buildBlk(2, 1, 13, 6, 6, 2);
-    level.buildBlk(2, 1, 13, 9, 6, 2);
-    level.buildBlk(2, 1, 13, 11, 6, 2);
+    level.buildBlk(2, 1, 13, 8, 6, 2);
+    level.buildBlk(2, 1, 13, 10, 6, 2);
+    level.buildBlk(2, 1, 13, 12, 6, 2);
     level.buildBlk(2, 1, 13, 14, 6, 2);
     level.buildBlk(2, 1, 13, 16, 6, 2);
     level.buildBlk(2, 1, 13, 18, 6, 2);
+    level.buildBlk(2, 1, 14, 2, 6, 2);
     level.buildBlk(2, 1, 14, 4, 6, 2);
+    level.buildBlk(2, 1, 14, 6, 6, 2);
+    level.buildBlk(2, 1, 14, 8, 6, 2);
     level.buildBlk(2, 1, 14, 10, 6, 2);
+    level.buildBlk(2, 1, 14, 12, 6, 2);
+    level.buildBlk(2, 1, 14, 14, 6, 2);
     level.buildBlk(2, 1, 14, 16, 6, 2);
+    level.buildBlk(2, 1, 14, 18, 6, 2);
 
     // The band of doors, with a free passage in the middle.
     level.buildTurntable(15, 1, 6, 1);
@@ -894,39 +893,40 @@ void buildLvl66(LevelBuilder& level) {
     level.buildBlk(2, 1, 18, 4, 17, 3);
     level.buildBlk(2, 1, 18, 6, 17, 3);
     level.buildBlk(2, 1, 18, 8, 17, 3);
+    level.buildBlk(2, 1, 18, 10, 17, 3);
     level.buildBlk(2, 1, 18, 12, 17, 3);
     level.buildBlk(2, 1, 18, 14, 17, 3);
     level.buildBlk(2, 1, 18, 16, 17, 3);
     level.buildBlk(2, 1, 18, 18, 17, 3);
-    level.buildBlk(2, 1, 19, 1, 35, 2);
-    level.buildBlk(2, 1, 19, 3, 35, 2);
-    level.buildBlk(2, 1, 19, 6, 35, 2);
-    level.buildBlk(2, 1, 19, 8, 35, 2);
-    level.buildBlk(2, 1, 19, 10, 35, 2);
-    level.buildBlk(2, 1, 19, 12, 35, 2);
-    level.buildBlk(2, 1, 19, 14, 35, 2);
-    level.buildBlk(2, 1, 19, 17, 35, 2);
-    level.buildBlk(2, 1, 19, 19, 35, 2);
-    level.buildBlk(2, 1, 20, 1, 37);
-    level.buildBlk(2, 1, 20, 3, 37);
-    level.buildBlk(2, 1, 20, 5, 37);
-    level.buildBlk(2, 1, 20, 7, 37);
-    level.buildBlk(2, 1, 20, 9, 37);
-    level.buildBlk(2, 1, 20, 11, 37);
-    level.buildBlk(2, 1, 20, 13, 37);
-    level.buildBlk(2, 1, 20, 15, 37);
-    level.buildBlk(2, 1, 20, 17, 37);
-    level.buildBlk(2, 1, 20, 19, 37);
+    level.buildBlk(2, 1, 19, 1, 37, 2);
+    level.buildBlk(2, 1, 19, 3, 37, 2);
+    level.buildBlk(2, 1, 19, 5, 37, 2);
+    level.buildBlk(2, 1, 19, 7, 37, 2);
+    level.buildBlk(2, 1, 19, 10, 37, 2);
+    level.buildBlk(2, 1, 19, 13, 37, 2);
+    level.buildBlk(2, 1, 19, 15, 37, 2);
+    level.buildBlk(2, 1, 19, 17, 37, 2);
+    level.buildBlk(2, 1, 19, 19, 37, 2);
+    level.buildBlk(2, 1, 20, 1, 35);
+    level.buildBlk(2, 1, 20, 3, 35);
+    level.buildBlk(2, 1, 20, 5, 35);
+    level.buildBlk(2, 1, 20, 7, 35);
+    level.buildBlk(2, 1, 20, 9, 35);
+    level.buildBlk(2, 1, 20, 11, 35);
+    level.buildBlk(2, 1, 20, 13, 35);
+    level.buildBlk(2, 1, 20, 15, 35);
+    level.buildBlk(2, 1, 20, 17, 35);
+    level.buildBlk(2, 1, 20, 19, 35);
 
-    // Coin lasers: round the side chambers, under the floors and in the bottom rows.
-    level.buildCoinFence(2, 2, 10, 2, 4);
-    level.buildCoinFence(2, 7, 10, 7, 4);
-    level.buildCoinFence(2, 14, 10, 14, 4);
-    level.buildCoinFence(2, 19, 10, 19, 4);
-    level.buildCoinFence(4, 1, 4, 8, 12);
-    level.buildCoinFence(4, 13, 4, 20, 12);
-    level.buildCoinFence(12, 1, 12, 20, 8);
-    level.buildCoinFence(19, 5, 19, 16, 12);
+    // Coin lasers: in the side chambers, under the floors and in the bottom rows.
+    level.buildCoinFence(1, 6, 4, 6, 4);
+    level.buildCoinFence(4, 6, 8, 6, 4);
+    level.buildCoinFence(1, 15, 4, 15, 4);
+    level.buildCoinFence(4, 15, 8, 15, 4);
+    level.buildCoinFence(4, 4, 4, 7, 12);
+    level.buildCoinFence(4, 14, 4, 17, 12);
+    level.buildCoinFence(14, 1, 14, 20, 8);
+    level.buildCoinFence(19, 9, 19, 12, 12);
 }
 
 // A treasury: a vault of banks and windows in a cage of coin lasers, under an exit ringed by
@@ -993,22 +993,22 @@ void buildLvl67(LevelBuilder& level) {
     level.buildBlk(2, 1, 5, 14, 33, 3);
     level.buildBlk(2, 1, 5, 16, 33, 3);
     level.buildBlk(2, 1, 5, 18, 33, 3);
-    level.buildBlk(2, 1, 6, 3, 34, 2);
-    level.buildBlk(2, 1, 6, 5, 34, 2);
-    level.buildBlk(2, 1, 6, 7, 34, 2);
-    level.buildBlk(2, 1, 6, 9, 34, 2);
-    level.buildBlk(2, 1, 6, 11, 34, 2);
-    level.buildBlk(2, 1, 6, 13, 34, 2);
-    level.buildBlk(2, 1, 6, 15, 34, 2);
-    level.buildBlk(2, 1, 6, 17, 34, 2);
-    level.buildBlk(2, 1, 7, 3, 34, 2);
-    level.buildBlk(2, 1, 7, 5, 34, 2);
-    level.buildBlk(2, 1, 7, 7, 34, 2);
-    level.buildBlk(2, 1, 7, 9, 34, 2);
-    level.buildBlk(2, 1, 7, 11, 34, 2);
-    level.buildBlk(2, 1, 7, 13, 34, 2);
-    level.buildBlk(2, 1, 7, 15, 34, 2);
-    level.buildBlk(2, 1, 7, 17, 34, 2);
+    level.buildBlk(2, 1, 6, 3, 35, 2);
+    level.buildBlk(2, 1, 6, 5, 35, 2);
+    level.buildBlk(2, 1, 6, 7, 35, 2);
+    level.buildBlk(2, 1, 6, 9, 35, 2);
+    level.buildBlk(2, 1, 6, 11, 35, 2);
+    level.buildBlk(2, 1, 6, 13, 35, 2);
+    level.buildBlk(2, 1, 6, 15, 35, 2);
+    level.buildBlk(2, 1, 6, 17, 35, 2);
+    level.buildBlk(2, 1, 7, 3, 35, 2);
+    level.buildBlk(2, 1, 7, 5, 35, 2);
+    level.buildBlk(2, 1, 7, 7, 35, 2);
+    level.buildBlk(2, 1, 7, 9, 35, 2);
+    level.buildBlk(2, 1, 7, 11, 35, 2);
+    level.buildBlk(2, 1, 7, 13, 35, 2);
+    level.buildBlk(2, 1, 7, 15, 35, 2);
+    level.buildBlk(2, 1, 7, 17, 35, 2);
 
     // The vault.
     level.buildBankBlk(9, 8);
@@ -1029,34 +1029,34 @@ void buildLvl67(LevelBuilder& level) {
     level.buildGemWindow(15, 12);
 
     // The pillars beside it, each with a hard belt, and the treasure at the walls.
-    level.buildBlk(2, 1, 9, 3, 35, 2);
-    level.buildBlk(2, 1, 9, 5, 35, 2);
-    level.buildBlk(2, 1, 9, 15, 35, 2);
-    level.buildBlk(2, 1, 9, 17, 35, 2);
-    level.buildBlk(2, 1, 10, 3, 35, 2);
-    level.buildBlk(2, 1, 10, 5, 35, 2);
-    level.buildBlk(2, 1, 10, 15, 35, 2);
-    level.buildBlk(2, 1, 10, 17, 35, 2);
-    level.buildBlk(2, 1, 11, 3, 35, 2);
-    level.buildBlk(2, 1, 11, 5, 35, 2);
-    level.buildBlk(2, 1, 11, 15, 35, 2);
-    level.buildBlk(2, 1, 11, 17, 35, 2);
+    level.buildBlk(2, 1, 9, 3, 34, 2);
+    level.buildBlk(2, 1, 9, 5, 34, 2);
+    level.buildBlk(2, 1, 9, 15, 34, 2);
+    level.buildBlk(2, 1, 9, 17, 34, 2);
+    level.buildBlk(2, 1, 10, 3, 34, 2);
+    level.buildBlk(2, 1, 10, 5, 34, 2);
+    level.buildBlk(2, 1, 10, 15, 34, 2);
+    level.buildBlk(2, 1, 10, 17, 34, 2);
+    level.buildBlk(2, 1, 11, 3, 34, 2);
+    level.buildBlk(2, 1, 11, 5, 34, 2);
+    level.buildBlk(2, 1, 11, 15, 34, 2);
+    level.buildBlk(2, 1, 11, 17, 34, 2);
     level.buildBlk(2, 1, 12, 3, 8, 5);
     level.buildBlk(2, 1, 12, 5, 8, 5);
     level.buildBlk(2, 1, 12, 15, 8, 5);
     level.buildBlk(2, 1, 12, 17, 8, 5);
-    level.buildBlk(2, 1, 13, 3, 35, 2);
-    level.buildBlk(2, 1, 13, 5, 35, 2);
-    level.buildBlk(2, 1, 13, 15, 35, 2);
-    level.buildBlk(2, 1, 13, 17, 35, 2);
-    level.buildBlk(2, 1, 14, 3, 35, 2);
-    level.buildBlk(2, 1, 14, 5, 35, 2);
-    level.buildBlk(2, 1, 14, 15, 35, 2);
-    level.buildBlk(2, 1, 14, 17, 35, 2);
-    level.buildBlk(2, 1, 15, 3, 35, 2);
-    level.buildBlk(2, 1, 15, 5, 35, 2);
-    level.buildBlk(2, 1, 15, 15, 35, 2);
-    level.buildBlk(2, 1, 15, 17, 35, 2);
+    level.buildBlk(2, 1, 13, 3, 34, 2);
+    level.buildBlk(2, 1, 13, 5, 34, 2);
+    level.buildBlk(2, 1, 13, 15, 34, 2);
+    level.buildBlk(2, 1, 13, 17, 34, 2);
+    level.buildBlk(2, 1, 14, 3, 34, 2);
+    level.buildBlk(2, 1, 14, 5, 34, 2);
+    level.buildBlk(2, 1, 14, 15, 34, 2);
+    level.buildBlk(2, 1, 14, 17, 34, 2);
+    level.buildBlk(2, 1, 15, 3, 34, 2);
+    level.buildBlk(2, 1, 15, 5, 34, 2);
+    level.buildBlk(2, 1, 15, 15, 34, 2);
+    level.buildBlk(2, 1, 15, 17, 34, 2);
     level.buildBankBlk(10, 1);
     level.buildBankBlk(12, 1);
     level.buildBankBlk(10, 19);
@@ -1272,15 +1272,15 @@ void buildLvl68(LevelBuilder& level) {
     // The crossed lasers, and the portals out of the left wedge.
     level.buildFence(3, 2, 1, 7, 17, 17);
     level.buildFence(3, 2, 1, 17, 17, 7);
-    level.buildPortalBlks(6, 4, 9, 18);
-    level.buildPortalBlks(13, 3, 16, 12);
+    level.buildPortalBlks(7, 3, 10, 19);
+    level.buildPortalBlks(13, 5, 18, 8);
 
     // Coin lasers.
     level.buildCoinFence(4, 1, 13, 19, 6, 0, 2);
     level.buildCoinFence(14, 1, 3, 19, 8, 0, 3);
-    level.buildCoinFence(19, 1, 14, 20, 10);
-    level.buildCoinFence(11, 1, 20, 14, 8, 1, 1);
-    level.buildCoinFence(5, 6, 5, 20, 4);
+    level.buildCoinFence(20, 14, 14, 20, 10);
+    level.buildCoinFence(19, 1, 15, 4, 8, 1, 1);
+    level.buildCoinFence(5, 15, 5, 20, 4);
     level.buildCoinFence(15, 4, 15, 20, 6);
     level.buildCoinFence(20, 9, 7, 20, 4, 0);
 }

@@ -194,57 +194,57 @@ void buildLvl71(LevelBuilder& level) {
     level.buildDeadBlk(2, 2, 1, 10, 3);
     level.buildDeadBlk(1, 2, 2, 1, 4);
     level.buildDeadBlk(1, 2, 2, 5, 4);
-    level.buildDeadBlk(1, 2, 2, 9, 4);
-    level.buildDeadBlk(1, 2, 2, 12, 4);
+    level.buildDeadBlk(1, 1, 2, 9, 4);
+    level.buildDeadBlk(1, 1, 2, 12, 4);
     level.buildDeadBlk(1, 2, 2, 16, 4);
     level.buildDeadBlk(1, 2, 2, 20, 4);
     level.buildDeadBlk(1, 1, 4, 1, 4);
     level.buildDeadBlk(1, 1, 4, 5, 4);
-    level.buildDeadBlk(1, 1, 4, 9, 4);
-    level.buildDeadBlk(1, 1, 4, 12, 4);
     level.buildDeadBlk(1, 1, 4, 16, 4);
     level.buildDeadBlk(1, 1, 4, 20, 4);
+    level.buildDeadBlk(1, 1, 5, 1, 4);
+    level.buildDeadBlk(1, 1, 5, 20, 4);
     level.buildGemSafe(2, 2, 20);
     level.buildGemSafe(2, 6, 12);
     level.buildGemSafe(2, 13, 12);
     level.buildGemSafe(2, 17, 20);
 
     // The floor under the safes.
-    level.buildBlk(1, 1, 5, 1, 35, 3);
-    level.buildBlk(2, 1, 5, 2, 2, 2);
-    level.buildBlk(1, 1, 5, 4, 2, 2);
-    level.buildBlk(1, 1, 5, 5, 2, 2);
-    level.buildBlk(2, 1, 5, 6, 2, 2);
-    level.buildBlk(1, 1, 5, 8, 35, 3);
-    level.buildBlk(1, 1, 5, 13, 35, 3);
-    level.buildBlk(2, 1, 5, 14, 2, 2);
-    level.buildBlk(1, 1, 5, 16, 2, 2);
-    level.buildBlk(1, 1, 5, 17, 2, 2);
-    level.buildBlk(2, 1, 5, 18, 2, 2);
-    level.buildBlk(1, 1, 5, 20, 35, 3);
+    level.buildBlk(1, 1, 5, 2, 18, 3);
+    level.buildBlk(1, 1, 5, 3, 19, 2);
+    level.buildBlk(2, 1, 5, 4, 19, 2);
+    level.buildBlk(1, 1, 5, 6, 19, 2);
+    level.buildBlk(1, 1, 5, 7, 18, 3);
+    level.buildBlk(1, 1, 5, 14, 18, 3);
+    level.buildBlk(1, 1, 5, 15, 19, 2);
+    level.buildBlk(2, 1, 5, 16, 19, 2);
+    level.buildBlk(1, 1, 5, 18, 19, 2);
+    level.buildBlk(1, 1, 5, 19, 18, 3);
 
-    // The chimney, with its switch in the free row.
-    level.buildBlk(2, 1, 6, 10, 5, 2);
-    level.buildBlk(2, 1, 7, 10, 5, 2);
-    level.buildBlk(2, 1, 8, 10, 5, 2);
-    level.buildBlk(2, 1, 9, 10, 5, 2);
-    level.buildBlk(2, 1, 10, 10, 15, 4);
-    level.buildBlk(2, 1, 11, 10, 15, 4);
-    level.buildBlk(2, 1, 13, 10, 15, 4);
-    level.buildBlk(2, 1, 14, 10, 15, 4);
-    level.buildBlk(2, 1, 15, 10, 5, 2);
-    level.buildBlk(2, 1, 16, 10, 5, 2);
-    level.buildBlk(2, 1, 17, 10, 5, 2);
+    // The chimney, with its switch in the free row at its foot.
+    level.buildBlk(2, 1, 5, 10, 2, 2);
+    level.buildBlk(2, 1, 6, 10, 2, 2);
+    level.buildBlk(2, 1, 7, 10, 2, 2);
+    level.buildBlk(2, 1, 8, 10, 2, 2);
+    level.buildBlk(2, 1, 9, 10, 2, 2);
+    level.buildBlk(2, 1, 10, 10, 35, 4);
+    level.buildBlk(2, 1, 11, 10, 35, 4);
+    level.buildBlk(2, 1, 12, 10, 35, 4);
+    level.buildBlk(2, 1, 13, 10, 35, 4);
+    level.buildBlk(2, 1, 14, 10, 2, 2);
+    level.buildBlk(2, 1, 15, 10, 2, 2);
+    level.buildBlk(2, 1, 16, 10, 2, 2);
+    level.buildBlk(2, 1, 17, 10, 2, 2);
 
     // The crossbar, with the ticket in its right arm.
-    level.buildBlk(2, 1, 10, 1, 18, 4);
-    level.buildBlk(2, 1, 10, 3, 18, 4);
-    level.buildBlk(2, 1, 10, 6, 18, 4);
-    level.buildBlk(2, 1, 10, 8, 18, 4);
-    level.buildBlk(2, 1, 10, 12, 18, 4);
-    level.buildBlk(2, 1, 10, 14, 18, 4);
-    level.buildBlk(2, 1, 10, 17, 18, 4);
-    level.buildBlk(2, 1, 10, 19, 18, 4);
+    level.buildBlk(2, 1, 10, 1, 15, 4);
+    level.buildBlk(2, 1, 10, 3, 15, 4);
+    level.buildBlk(2, 1, 10, 6, 15, 4);
+    level.buildBlk(2, 1, 10, 8, 15, 4);
+    level.buildBlk(2, 1, 10, 12, 15, 4);
+    level.buildBlk(2, 1, 10, 14, 15, 4);
+    level.buildBlk(2, 1, 10, 17, 15, 4);
+    level.buildBlk(2, 1, 10, 19, 15, 4);
     level.buildBlk(2, 1, 11, 1, 19, 4);
     level.buildBlk(2, 1, 11, 3, 19, 4);
     level.buildBlk(2, 1, 11, 6, 19, 4);
@@ -269,40 +269,40 @@ void buildLvl71(LevelBuilder& level) {
     level.buildBlk(2, 1, 13, 14, 19, 4);
     level.buildBlk(2, 1, 13, 17, 19, 4);
     level.buildBlk(2, 1, 13, 19, 19, 4);
-    level.buildBlk(2, 1, 14, 1, 18, 4);
-    level.buildBlk(2, 1, 14, 3, 18, 4);
-    level.buildBlk(2, 1, 14, 6, 18, 4);
-    level.buildBlk(2, 1, 14, 8, 18, 4);
-    level.buildBlk(2, 1, 14, 12, 18, 4);
-    level.buildBlk(2, 1, 14, 14, 18, 4);
-    level.buildBlk(2, 1, 14, 17, 18, 4);
-    level.buildBlk(2, 1, 14, 19, 18, 4);
+    level.buildBlk(2, 1, 14, 1, 15, 4);
+    level.buildBlk(2, 1, 14, 3, 15, 4);
+    level.buildBlk(2, 1, 14, 6, 15, 4);
+    level.buildBlk(2, 1, 14, 8, 15, 4);
+    level.buildBlk(2, 1, 14, 12, 15, 4);
+    level.buildBlk(2, 1, 14, 14, 15, 4);
+    level.buildBlk(2, 1, 14, 17, 15, 4);
+    level.buildBlk(2, 1, 14, 19, 15, 4);
 
     // The two mullions.
-    level.buildBlk(1, 2, 7, 5, 35, 5);
-    level.buildBlk(1, 2, 7, 16, 35, 5);
-    level.buildBlk(1, 2, 9, 5, 35, 5);
-    level.buildBlk(1, 2, 9, 16, 35, 5);
-    level.buildBlk(1, 2, 11, 5, 35, 5);
-    level.buildBlk(1, 2, 11, 16, 35, 5);
-    level.buildBlk(1, 1, 13, 5, 35, 5);
-    level.buildBlk(1, 1, 13, 16, 35, 5);
-    level.buildBlk(1, 2, 14, 5, 35, 5);
-    level.buildBlk(1, 2, 14, 16, 35, 5);
-    level.buildBlk(1, 2, 16, 5, 35, 5);
-    level.buildBlk(1, 2, 16, 16, 35, 5);
+    level.buildBlk(1, 2, 7, 5, 18, 5);
+    level.buildBlk(1, 2, 7, 16, 18, 5);
+    level.buildBlk(1, 2, 9, 5, 18, 5);
+    level.buildBlk(1, 2, 9, 16, 18, 5);
+    level.buildBlk(1, 1, 11, 5, 18, 5);
+    level.buildBlk(1, 1, 11, 16, 18, 5);
+    level.buildBlk(1, 2, 12, 5, 18, 5);
+    level.buildBlk(1, 2, 12, 16, 18, 5);
+    level.buildBlk(1, 2, 14, 5, 18, 5);
+    level.buildBlk(1, 2, 14, 16, 18, 5);
+    level.buildBlk(1, 2, 16, 5, 18, 5);
+    level.buildBlk(1, 2, 16, 16, 18, 5);
 
     // The sill.
-    level.buildBlk(2, 1, 19, 1, 2, 2);
-    level.buildBlk(2, 1, 19, 3, 2, 2);
-    level.buildBlk(2, 1, 19, 5, 2, 2);
-    level.buildBlk(2, 1, 19, 7, 2, 2);
-    level.buildBlk(2, 1, 19, 9, 2, 2);
-    level.buildBlk(2, 1, 19, 11, 2, 2);
-    level.buildBlk(2, 1, 19, 13, 2, 2);
-    level.buildBlk(2, 1, 19, 15, 2, 2);
-    level.buildBlk(2, 1, 19, 17, 2, 2);
-    level.buildBlk(2, 1, 19, 19, 2, 2);
+    level.buildBlk(2, 1, 19, 1, 18, 2);
+    level.buildBlk(2, 1, 19, 3, 18, 2);
+    level.buildBlk(2, 1, 19, 5, 18, 2);
+    level.buildBlk(2, 1, 19, 7, 18, 2);
+    level.buildBlk(2, 1, 19, 9, 18, 2);
+    level.buildBlk(2, 1, 19, 11, 18, 2);
+    level.buildBlk(2, 1, 19, 13, 18, 2);
+    level.buildBlk(2, 1, 19, 15, 18, 2);
+    level.buildBlk(2, 1, 19, 17, 18, 2);
+    level.buildBlk(2, 1, 19, 19, 18, 2);
     level.buildBlk(2, 1, 20, 1, 5, 2);
     level.buildBlk(2, 1, 20, 3, 5, 2);
     level.buildBlk(2, 1, 20, 5, 5, 2);
@@ -315,21 +315,21 @@ void buildLvl71(LevelBuilder& level) {
     level.buildBlk(2, 1, 20, 19, 5, 2);
 
     // Each lower pane leads to the upper pane on the far side.
-    level.buildPortalBlks(16, 3, 8, 18);
-    level.buildPortalBlks(16, 7, 8, 14);
-    level.buildPortalBlks(16, 14, 8, 7);
-    level.buildPortalBlks(16, 18, 8, 3);
+    level.buildPortalBlks(17, 2, 7, 19);
+    level.buildPortalBlks(17, 6, 7, 15);
+    level.buildPortalBlks(17, 15, 7, 6);
+    level.buildPortalBlks(17, 19, 7, 2);
 
-    // The chimney's walls, and the coin lasers round the panes.
-    level.buildFence(12, 10, 5, 9, 18, 9);
-    level.buildFence(12, 10, 5, 12, 18, 12);
-    level.buildCoinFence(5, 9, 5, 12, 8);
+    // The coin lasers round the panes, then the chimney's walls, whose switch must show above them.
+    level.buildCoinFence(5, 8, 5, 13, 8);
     level.buildCoinFence(6, 5, 18, 5, 6);
     level.buildCoinFence(6, 16, 18, 16, 6);
     level.buildCoinFence(6, 1, 6, 20, 20);
     level.buildCoinFence(18, 1, 18, 20, 20);
     level.buildCoinFence(6, 1, 18, 1, 12);
     level.buildCoinFence(6, 20, 18, 20, 12);
+    level.buildFence(18, 10, 3, 9, 18, 9);
+    level.buildFence(18, 10, 3, 12, 18, 12);
 }
 
 // A bank hall: up through the turnstiles and the striped floor, then left for the key or right for
@@ -801,30 +801,26 @@ void buildLvl75(LevelBuilder& level) {
     level.buildDeadBlk(1, 1, 3, 8, 6);
     level.buildDeadBlk(1, 1, 3, 13, 6);
     level.buildDeadBlk(1, 1, 3, 20, 6);
-    level.buildBlk(2, 2, 2, 4, 16, 2);
-    level.buildBlk(2, 2, 2, 16, 16, 2);
-    level.buildChestBlk(2, 6);
+    level.buildBlk(2, 2, 2, 6, 16, 2);
+    level.buildBlk(2, 2, 2, 14, 16, 2);
+    level.buildChestBlk(2, 4);
     level.buildChestBlk(1, 9);
     level.buildChestBlk(1, 11);
-    level.buildChestBlk(2, 14);
+    level.buildChestBlk(2, 16);
     level.buildBlk(2, 1, 3, 9, 16, 2);
     level.buildBlk(2, 1, 3, 11, 16, 2);
 
     // Between the red lasers.
     level.buildChestBlk(5, 1);
     level.buildChestBlk(5, 19);
-    level.buildBlk(2, 1, 5, 5, 13, 2);
     level.buildBlk(2, 1, 5, 7, 13, 2);
     level.buildBlk(2, 1, 5, 9, 13, 2);
     level.buildBlk(2, 1, 5, 11, 13, 2);
     level.buildBlk(2, 1, 5, 13, 13, 2);
-    level.buildBlk(2, 1, 5, 15, 13, 2);
-    level.buildBlk(2, 1, 6, 5, 13, 2);
     level.buildBlk(2, 1, 6, 7, 13, 2);
     level.buildBlk(2, 1, 6, 9, 13, 2);
     level.buildBlk(2, 1, 6, 11, 13, 2);
     level.buildBlk(2, 1, 6, 13, 13, 2);
-    level.buildBlk(2, 1, 6, 15, 13, 2);
 
     // The great block, softer where it nears the laser, and the safes beside it.
     level.buildBlk(2, 1, 8, 5, 9, 2);
@@ -890,9 +886,13 @@ void buildLvl75(LevelBuilder& level) {
     level.buildDeadBlk(1, 2, 15, 17, 6);
     level.buildDeadBlk(1, 2, 15, 20, 6);
 
-    // The bottom rows.
+    // The bottom rows, under two ruby knobs.
     level.buildKnob(16, 5, 0);
     level.buildKnob(16, 16, 0);
+    level.buildBlk(2, 1, 16, 7, 13, 2);
+    level.buildBlk(2, 1, 16, 9, 13, 2);
+    level.buildBlk(2, 1, 16, 11, 13, 2);
+    level.buildBlk(2, 1, 16, 13, 13, 2);
     level.buildBlk(2, 1, 17, 1, 10, 2);
     level.buildBlk(2, 1, 17, 3, 10, 2);
     level.buildBlk(2, 1, 17, 5, 10, 2);
@@ -1206,7 +1206,7 @@ void buildLvl77(LevelBuilder& level) {
     level.pillType10 = true;
     level.pillType11 = true;
 
-    // The upper field, with the ticket near its left end.
+    // The upper field. An extra life opens the way from the furnace's pen towards the ticket.
     level.buildBlk(2, 1, 1, 2, 3, 3);
     level.buildBlk(2, 1, 1, 4, 3, 3);
     level.buildBlk(2, 1, 1, 6, 3, 3);
@@ -1216,69 +1216,70 @@ void buildLvl77(LevelBuilder& level) {
     level.buildBlk(2, 1, 1, 14, 3, 3);
     level.buildBlk(2, 1, 1, 16, 3, 3);
     level.buildBlk(2, 1, 1, 18, 3, 3);
-    level.buildBlk(1, 1, 2, 5, 6, 3);
+    level.buildBlk(2, 1, 2, 4, 6, 3);
     level.buildBlk(2, 1, 2, 6, 6, 3);
     level.buildBlk(2, 1, 2, 8, 6, 3);
+    level.buildBlk(2, 1, 2, 10, 6, 3);
     level.buildBlk(2, 1, 2, 12, 6, 3);
     level.buildBlk(2, 1, 2, 14, 6, 3);
     level.buildBlk(2, 1, 2, 16, 6, 3);
-    level.buildBlk(2, 1, 2, 18, 6, 3);
-    level.buildBlk(2, 1, 3, 4, 8, 3);
-    level.buildBlk(2, 1, 3, 6, 8, 3);
-    level.buildBlk(2, 1, 3, 8, 8, 3);
-    level.buildBlk(1, 1, 3, 12, 8, 3);
-    level.buildBlk(2, 1, 3, 18, 8, 3);
+    level.buildBlk(1, 1, 2, 18, 6, 3);
+    level.buildBlk(1, 1, 3, 4, 8, 3);
+    level.buildBlk(2, 1, 3, 5, 8, 3);
+    level.buildBlk(2, 1, 3, 7, 8, 3);
+    level.buildBlk(2, 1, 3, 9, 8, 3);
+    level.buildBlk(2, 1, 3, 11, 8, 3);
+    level.buildBlk(2, 1, 3, 13, 8, 3);
+    level.buildBlk(2, 1, 3, 15, 8, 3);
+    level.buildBlk(2, 1, 3, 17, 8, 3);
+    level.buildBlk(1, 1, 3, 19, 8, 3);
     level.buildBlk(2, 1, 4, 4, 9, 3);
     level.buildBlk(2, 1, 4, 6, 9, 3, TIX);
     level.buildBlk(2, 1, 4, 8, 9, 3);
-    level.buildBlk(2, 1, 4, 10, 9, 3);
-    level.buildBlk(1, 1, 4, 12, 9, 3);
+    level.buildBlk(1, 1, 4, 17, 9, 3);
     level.buildBlk(2, 1, 4, 18, 9, 3);
     level.buildBlk(2, 1, 5, 4, 10, 3);
     level.buildBlk(2, 1, 5, 6, 10, 3, TIX);
-    level.buildBlk(1, 1, 5, 8, 10, 3);
-    level.buildBlk(2, 1, 5, 9, 10, 3);
-    level.buildBlk(2, 1, 5, 11, 10, 3);
-    level.buildBlk(2, 1, 5, 18, 10, 3);
+    level.buildBlk(2, 1, 5, 8, 10, 3);
+    level.buildBlk(2, 1, 5, 17, 10, 3);
+    level.buildBlk(1, 1, 5, 19, 10, 3);
     level.buildBlk(2, 1, 6, 4, 14, 3);
     level.buildBlk(2, 1, 6, 6, 14, 3);
     level.buildBlk(2, 1, 6, 8, 14, 3);
     level.buildBlk(2, 1, 6, 10, 14, 3);
-    level.buildBlk(1, 1, 6, 12, 14, 3);
+    level.buildBlk(1, 1, 6, 17, 14, 3);
     level.buildBlk(2, 1, 6, 18, 14, 3);
-    level.buildBlk(1, 1, 7, 4, 15, 3);
-    level.buildBlk(2, 1, 7, 5, 15, 3);
-    level.buildBlk(2, 1, 7, 7, 15, 3);
-    level.buildBlk(2, 1, 7, 9, 15, 3);
-    level.buildBlk(2, 1, 7, 11, 15, 3);
-    level.buildBlk(2, 1, 7, 13, 15, 3);
-    level.buildBlk(2, 1, 7, 15, 15, 3);
+    level.buildBlk(2, 1, 7, 4, 15, 3);
+    level.buildBlk(2, 1, 7, 6, 15, 3);
+    level.buildBlk(2, 1, 7, 8, 15, 3);
+    level.buildBlk(2, 1, 7, 10, 15, 3);
     level.buildBlk(2, 1, 7, 17, 15, 3);
-    level.buildBlk(2, 1, 8, 4, 17, 3);
-    level.buildBlk(1, 1, 8, 6, 17, 3);
+    level.buildBlk(1, 1, 7, 19, 15, 3);
+    level.buildBlk(1, 1, 8, 4, 17, 3);
+    level.buildBlk(2, 1, 8, 5, 17, 3);
+    level.buildBlk(2, 1, 8, 7, 17, 3);
     level.buildBlk(2, 1, 8, 9, 17, 3);
     level.buildBlk(2, 1, 8, 11, 17, 3);
-    level.buildBlk(1, 1, 8, 15, 17, 3);
+    level.buildBlk(1, 1, 8, 13, 17, 3);
     level.buildBlk(2, 1, 8, 16, 17, 3);
     level.buildBlk(2, 1, 8, 18, 17, 3);
-    level.buildBlk(1, 1, 9, 4, 23, 3);
-    level.buildBlk(2, 1, 9, 5, 23, 3);
-    level.buildBlk(2, 1, 9, 9, 23, 3);
-    level.buildBlk(2, 1, 9, 11, 23, 3);
-    level.buildBlk(2, 1, 9, 15, 23, 3);
+    level.buildBlk(2, 1, 9, 4, 23, 3);
+    level.buildBlk(2, 1, 9, 6, 23, 3);
+    level.buildBlk(2, 1, 9, 8, 23, 3);
+    level.buildBlk(2, 1, 9, 10, 23, 3);
+    level.buildBlk(2, 1, 9, 12, 23, 3);
+    level.buildBlk(1, 1, 9, 16, 23, 3);
     level.buildBlk(2, 1, 9, 17, 23, 3);
     level.buildBlk(1, 1, 9, 19, 23, 3);
-    level.buildBlk(2, 1, 10, 4, 31, 3);
-    level.buildBlk(2, 1, 10, 6, 31, 3);
-    level.buildBlk(2, 1, 10, 8, 31, 3);
-    level.buildBlk(2, 1, 10, 10, 31, 3);
-    level.buildBlk(2, 1, 10, 12, 31, 3);
-    level.buildBlk(2, 1, 10, 14, 31, 3);
-    level.buildBlk(2, 1, 10, 16, 31, 3);
-    level.buildBlk(2, 1, 10, 18, 31, 3);
-    level.buildXLifeBlk(2, 10);
-    level.buildChestBlk(8, 7);
-    level.buildChestBlk(8, 13);
+    level.buildBlk(1, 1, 10, 4, 31, 3);
+    level.buildBlk(2, 1, 10, 5, 31, 3);
+    level.buildBlk(2, 1, 10, 7, 31, 3);
+    level.buildBlk(2, 1, 10, 9, 31, 3);
+    level.buildBlk(2, 1, 10, 11, 31, 3);
+    level.buildBlk(1, 1, 10, 13, 31, 3);
+    level.buildBlk(1, 1, 10, 16, 31, 3);
+    level.buildBlk(2, 1, 10, 17, 31, 3);
+    level.buildXLifeBlk(4, 10);
 
     // The windows down the left edge.
     level.buildGemWindow(2, 2, 4);
@@ -1287,60 +1288,59 @@ void buildLvl77(LevelBuilder& level) {
     level.buildGemWindow(8, 2, 3);
     level.buildKnob(10, 2);
 
-    // The furnace in its pen.
-    level.buildFlameFurnace(4, 14);
-    level.buildKnob(3, 13);
-    level.buildKnob(3, 17);
-    level.buildKnob(6, 13);
-    level.buildKnob(6, 17);
-    level.buildBallard(6, 14);
-    level.buildBallard(6, 15);
-    level.buildBallard(6, 16);
+    // The furnace in its pen, and the shaft of treasure that leads up to it.
+    level.buildFlameFurnace(4, 13);
+    level.buildKnob(4, 12);
+    level.buildKnob(4, 16);
+    level.buildKnob(7, 12);
+    level.buildKnob(7, 16);
+    level.buildBallard(7, 13);
+    level.buildBallard(7, 14);
+    level.buildBallard(7, 15);
+    level.buildChestBlk(8, 14);
+    level.buildChestBlk(10, 14);
+    level.buildBankBlk(12, 14);
+    level.buildBankBlk(14, 14);
 
     // The chamber, with the exit set into its roof.
     level.buildDeadBlk(2, 1, 11, 1, 4);
     level.buildDeadBlk(2, 1, 11, 3, 4);
     level.buildDeadBlk(2, 1, 11, 5, 4);
     level.buildDeadBlk(2, 1, 11, 7, 4);
-    level.buildDeadBlk(1, 2, 12, 1, 5);
-    level.buildDeadBlk(2, 1, 12, 2, 5);
-    level.buildDeadBlk(2, 1, 12, 6, 5);
-    level.buildDeadBlk(1, 2, 12, 8, 5);
-    level.buildDeadBlk(1, 1, 14, 1, 5);
-    level.buildDeadBlk(1, 1, 14, 8, 5);
-    level.buildFlameSpout(15, 1, 2, 6);
-    level.buildFlameSpout(15, 8, 10, 6, 0);
+    level.buildDeadBlk(2, 2, 12, 1, 5);
+    level.buildDeadBlk(1, 1, 12, 3, 5);
+    level.buildDeadBlk(1, 1, 12, 6, 5);
+    level.buildDeadBlk(2, 2, 12, 7, 5);
+    level.buildDeadBlk(2, 2, 14, 1, 5);
+    level.buildDeadBlk(2, 2, 14, 7, 5);
+    level.buildFlameSpout(15, 3, 2, 6);
+    level.buildFlameSpout(15, 6, 10, 6, 0);
 
     // The field beside the chamber.
     level.buildBlk(1, 1, 11, 9, 32, 3);
     level.buildBlk(2, 1, 11, 10, 32, 3);
     level.buildBlk(2, 1, 11, 12, 32, 3);
-    level.buildBlk(2, 1, 11, 14, 32, 3);
     level.buildBlk(2, 1, 11, 16, 32, 3);
     level.buildBlk(2, 1, 11, 18, 32, 3);
     level.buildBlk(2, 1, 12, 9, 34, 3);
-    level.buildBlk(1, 1, 12, 11, 34, 3);
-    level.buildBlk(1, 1, 12, 14, 34, 3);
-    level.buildBlk(1, 1, 12, 17, 34, 3);
+    level.buildBlk(2, 1, 12, 11, 34, 3);
+    level.buildBlk(1, 1, 12, 13, 34, 3);
+    level.buildBlk(2, 1, 12, 16, 34, 3);
     level.buildBlk(2, 1, 12, 18, 34, 3);
     level.buildBlk(1, 1, 13, 9, 36, 3);
     level.buildBlk(2, 1, 13, 10, 36, 3);
-    level.buildBlk(1, 1, 13, 14, 36, 3);
-    level.buildBlk(2, 1, 13, 17, 36, 3);
-    level.buildBlk(1, 1, 13, 19, 36, 3);
+    level.buildBlk(2, 1, 13, 12, 36, 3);
+    level.buildBlk(2, 1, 13, 16, 36, 3);
+    level.buildBlk(2, 1, 13, 18, 36, 3);
     level.buildBlk(2, 1, 14, 9, 37, 3);
     level.buildBlk(2, 1, 14, 11, 37, 3);
-    level.buildBlk(2, 1, 14, 13, 37, 3);
-    level.buildBlk(2, 1, 14, 15, 37, 3);
-    level.buildBlk(2, 1, 14, 17, 37, 3);
-    level.buildBlk(1, 1, 14, 19, 37, 3);
+    level.buildBlk(1, 1, 14, 13, 37, 3);
+    level.buildBlk(2, 1, 14, 16, 37, 3);
+    level.buildBlk(2, 1, 14, 18, 37, 3);
     level.buildBlk(2, 1, 15, 10, 38, 3);
-    level.buildBlk(2, 1, 15, 12, 38, 3);
-    level.buildBlk(1, 1, 15, 14, 38, 3);
-    level.buildBlk(2, 1, 15, 15, 38, 3);
-    level.buildBlk(2, 1, 15, 17, 38, 3);
-    level.buildBankBlk(12, 12);
-    level.buildBankBlk(12, 15);
+    level.buildBlk(1, 1, 15, 12, 38, 3);
+    level.buildBlk(2, 1, 15, 16, 38, 3);
+    level.buildBlk(2, 1, 15, 18, 38, 3);
 
     // Four rows below the frame.
     level.buildBlk(2, 1, 17, 1, 39, 2);
@@ -1389,8 +1389,8 @@ void buildLvl77(LevelBuilder& level) {
     level.buildCoinFence(1, 1, 16, 1, 20);
     level.buildCoinFence(1, 20, 16, 20, 20);
     level.buildCoinFence(16, 1, 16, 20, 20);
-    level.buildCoinFence(2, 4, 15, 19, 8);
-    level.buildCoinFence(7, 19, 15, 9, 12);
+    level.buildCoinFence(2, 19, 15, 9, 8);
+    level.buildCoinFence(10, 19, 15, 13, 12);
 }
 
 // Flame alleys: both ways up run along a wall of fire. Break the windows in the middle and smash
@@ -1442,8 +1442,6 @@ void buildLvl78(LevelBuilder& level) {
     level.buildFlapDoor(5, 14, 16, FlapSide::L2);
 
     // The buttresses beside the spine.
-    level.buildBlk(1, 2, 9, 9, 27, 5);
-    level.buildBlk(1, 2, 9, 12, 27, 5);
     level.buildBlk(1, 2, 11, 9, 27, 5);
     level.buildBlk(1, 2, 11, 12, 27, 5);
     level.buildBlk(1, 2, 9, 8, 26, 2);
@@ -1470,7 +1468,7 @@ void buildLvl78(LevelBuilder& level) {
     level.buildBlk(1, 2, 16, 7, 24, 2);
     level.buildBlk(1, 2, 16, 14, 24, 2);
 
-    // The two columns that screen the alleys.
+    // The two columns that screen the alleys, each on a hard foot.
     level.buildBlk(2, 1, 8, 5, 15, 3);
     level.buildBlk(2, 1, 8, 15, 15, 3);
     level.buildBlk(2, 1, 9, 5, 17, 3);
@@ -1481,33 +1479,35 @@ void buildLvl78(LevelBuilder& level) {
     level.buildBlk(2, 1, 11, 15, 19, 3);
     level.buildBlk(2, 1, 12, 5, 21, 3);
     level.buildBlk(2, 1, 12, 15, 21, 3);
-    level.buildBlk(2, 1, 13, 5, 22, 3);
-    level.buildBlk(2, 1, 13, 15, 22, 3);
-    level.buildBlk(2, 1, 14, 5, 21, 3);
-    level.buildBlk(2, 1, 14, 15, 21, 3);
-    level.buildBlk(2, 1, 15, 5, 19, 3);
-    level.buildBlk(2, 1, 15, 15, 19, 3);
-    level.buildBlk(2, 1, 16, 5, 18, 3);
-    level.buildBlk(2, 1, 16, 15, 18, 3);
-    level.buildBlk(2, 1, 17, 5, 17, 3);
-    level.buildBlk(2, 1, 17, 15, 17, 3);
-    level.buildBlk(2, 1, 18, 5, 15, 3);
-    level.buildBlk(2, 1, 18, 15, 15, 3);
+    level.buildBlk(2, 1, 13, 5, 21, 3);
+    level.buildBlk(2, 1, 13, 15, 21, 3);
+    level.buildBlk(2, 1, 14, 5, 19, 3);
+    level.buildBlk(2, 1, 14, 15, 19, 3);
+    level.buildBlk(2, 1, 15, 5, 18, 3);
+    level.buildBlk(2, 1, 15, 15, 18, 3);
+    level.buildBlk(2, 1, 16, 5, 17, 3);
+    level.buildBlk(2, 1, 16, 15, 17, 3);
+    level.buildBlk(2, 1, 17, 5, 15, 3);
+    level.buildBlk(2, 1, 17, 15, 15, 3);
+    level.buildBlk(1, 2, 18, 5, 27, 5);
+    level.buildBlk(1, 2, 18, 16, 27, 5);
 
     // The bottom rows.
-    level.buildBlk(2, 1, 18, 7, 23, 3);
-    level.buildBlk(2, 1, 18, 9, 23, 3);
-    level.buildBlk(2, 1, 18, 11, 23, 3);
-    level.buildBlk(2, 1, 18, 13, 23, 3);
-    level.buildBlk(2, 1, 19, 6, 2, 2);
-    level.buildBlk(2, 1, 19, 8, 2, 2);
-    level.buildBlk(2, 1, 19, 10, 2, 2);
-    level.buildBlk(2, 1, 19, 12, 2, 2);
-    level.buildBlk(2, 1, 19, 14, 2, 2);
-    level.buildBlk(2, 1, 20, 7, 23, 3);
-    level.buildBlk(2, 1, 20, 9, 23, 3);
-    level.buildBlk(2, 1, 20, 11, 23, 3);
-    level.buildBlk(2, 1, 20, 13, 23, 3);
+    level.buildBlk(2, 1, 18, 6, 22, 3);
+    level.buildBlk(2, 1, 18, 8, 22, 3);
+    level.buildBlk(2, 1, 18, 10, 22, 3);
+    level.buildBlk(2, 1, 18, 12, 22, 3);
+    level.buildBlk(2, 1, 18, 14, 22, 3);
+    level.buildBlk(2, 1, 19, 6, 4, 2);
+    level.buildBlk(2, 1, 19, 8, 4, 2);
+    level.buildBlk(2, 1, 19, 10, 4, 2);
+    level.buildBlk(2, 1, 19, 12, 4, 2);
+    level.buildBlk(2, 1, 19, 14, 4, 2);
+    level.buildBlk(2, 1, 20, 6, 23, 3);
+    level.buildBlk(2, 1, 20, 8, 23, 3);
+    level.buildBlk(2, 1, 20, 10, 23, 3);
+    level.buildBlk(2, 1, 20, 12, 23, 3);
+    level.buildBlk(2, 1, 20, 14, 23, 3);
 
     // The treasure in the alleys. Steel stays behind each chest.
     level.buildDeadBlk(1, 2, 5, 3, 5);
@@ -1547,8 +1547,8 @@ void buildLvl78(LevelBuilder& level) {
     // The alleys' trapdoors, and the coin lasers that hold the ball off the flames.
     level.buildFlapDoor(20, 3, 4, FlapSide::L2);
     level.buildFlapDoor(20, 16, 4, FlapSide::R2);
-    level.buildCoinFence(4, 5, 19, 5, 10);
-    level.buildCoinFence(4, 16, 19, 16, 10);
+    level.buildCoinFence(4, 5, 20, 5, 10);
+    level.buildCoinFence(4, 16, 20, 16, 10);
 }
 
 // A fire altar: the exit stands on a pillar between two flames, and the furnaces that feed them are
@@ -1567,23 +1567,23 @@ void buildLvl79(LevelBuilder& level) {
     level.pillType11 = true;
 
     // The furnaces on their corner stones.
-    level.buildFlameFurnace(17, 1);
-    level.buildFlameFurnace(17, 18, 2);
-    level.buildDeadBlk(2, 1, 19, 1, 3);
-    level.buildDeadBlk(1, 1, 19, 3, 3);
-    level.buildDeadBlk(1, 1, 19, 18, 3);
-    level.buildDeadBlk(2, 1, 19, 19, 3);
+    level.buildFlameFurnace(18, 1);
+    level.buildFlameFurnace(18, 18, 2);
     level.buildDeadBlk(1, 1, 20, 1, 3);
-    level.buildDeadBlk(2, 1, 20, 2, 3);
-    level.buildDeadBlk(2, 1, 20, 18, 3);
+    level.buildDeadBlk(1, 1, 20, 2, 3);
+    level.buildDeadBlk(1, 1, 20, 19, 3);
     level.buildDeadBlk(1, 1, 20, 20, 3);
-    level.buildBlk(1, 1, 17, 4, 11);
-    level.buildBlk(1, 1, 17, 17, 11);
+    level.buildBlk(1, 1, 20, 3, 11);
+    level.buildBlk(1, 1, 20, 18, 11);
 
     // The pillar, the exit's flaps and the pearl windows under them.
-    level.buildDeadBlk(2, 2, 4, 10, 4);
-    level.buildDeadBlk(2, 2, 6, 10, 4);
-    level.buildDeadBlk(2, 1, 9, 10, 4);
+    level.buildDeadBlk(2, 1, 1, 10, 3);
+    level.buildDeadBlk(1, 2, 4, 10, 4);
+    level.buildDeadBlk(1, 2, 4, 11, 4);
+    level.buildDeadBlk(1, 2, 6, 10, 4);
+    level.buildDeadBlk(1, 2, 6, 11, 4);
+    level.buildDeadBlk(1, 1, 9, 10, 4);
+    level.buildDeadBlk(1, 1, 9, 11, 4);
     level.buildFlapDoor(1, 6, 12, FlapSide::R2);
     level.buildFlapDoor(1, 13, 12, FlapSide::L2);
     level.buildGemWindow(4, 8, 5);
@@ -1736,12 +1736,12 @@ void buildLvl79(LevelBuilder& level) {
     level.buildBlk(2, 1, 20, 16, 5);
 
     // Portals from each top corner to just above the far furnace, and the coin lasers.
-    level.buildPortalBlks(1, 1, 15, 19);
-    level.buildPortalBlks(1, 20, 15, 2);
-    level.buildCoinFence(19, 4, 8, 10, 10);
-    level.buildCoinFence(19, 17, 8, 11, 10);
+    level.buildPortalBlks(1, 1, 16, 20);
+    level.buildPortalBlks(1, 20, 16, 1);
+    level.buildCoinFence(17, 4, 8, 10, 10);
+    level.buildCoinFence(17, 17, 8, 11, 10);
     level.buildCoinFence(13, 1, 13, 20, 12);
-    level.buildCoinFence(19, 4, 19, 17, 12);
+    level.buildCoinFence(19, 6, 19, 15, 12);
 }
 
 }  // namespace tolvaro
