@@ -261,18 +261,16 @@ void buildLvl91(LevelBuilder& level) {
     level.buildDeadBlk(2, 1, 1, 5);
     level.buildDeadBlk(2, 1, 1, 7);
     level.buildDeadBlk(2, 1, 1, 9);
-    level.buildDeadBlk(1, 2, 2, 5);
+    level.buildDeadBlk(1, 1, 2, 5);
+    level.buildDeadBlk(1, 2, 3, 5);
+    level.buildDeadBlk(1, 1, 5, 5);
     level.buildDeadBlk(1, 2, 2, 10);
-    level.buildDeadBlk(1, 2, 4, 5);
     level.buildDeadBlk(1, 2, 4, 10);
     level.buildDeadBlk(2, 1, 6, 1);
     level.buildDeadBlk(2, 1, 6, 3);
     level.buildDeadBlk(2, 1, 6, 5);
     level.buildDeadBlk(2, 1, 6, 7);
     level.buildDeadBlk(2, 1, 6, 9);
-
-    // The exit is flush with the wall's face; this keeps the ball from brushing it.
-    level.buildDeadBlk(1, 2, 1, 20);
 
     // One pair leads into the box, the other across the open field.
     level.buildPortalBlks(3, 7, 17, 4);

@@ -6,6 +6,13 @@
 namespace tolvaro {
 namespace {
 
+// Box2D lets the ball sink a little into a solid. A sensor box gives way by as much, so that one
+// which lies flush behind a wall is not touched through it.
+Outline outOfReachOfWalls(const Outline& outline) {
+    const auto* box = std::get_if<Size>(&outline);
+    return box != nullptr ? Size{box->width - 1, box->height - 1} : outline;
+}
+
 b2PolygonShape shapeOf(Size box) {
     const b2Vec2 half = toMetres(box.half());
     b2PolygonShape shape;
@@ -54,7 +61,7 @@ Body::Body(Physics& physics, int tag, const BodyPreset& preset, const Outline& o
             fixture.shape = &shape;
             body_->CreateFixture(&fixture);
         },
-        outline);
+        preset.sensor ? outOfReachOfWalls(outline) : outline);
 }
 
 Body::Body(Physics& physics, int tag, const BodyPreset& preset, const Outline& outline, Node& node)

@@ -12,6 +12,7 @@ Node::Node(Stage& stage) : Scope(stage.clock()), stage_(stage) {
 
 Node::~Node() {
     --stage_.nodeCount_;
+    if (listeners_) listeners_->nodeLives.reset();  // the stage may be calling them right now
 }
 
 void Node::eachProperty(const Pose& pose, const std::function<void(float&, float)>& visit) {
@@ -51,8 +52,7 @@ Node::Listeners& Node::listeners() {
 }
 
 void Node::onTap(Action handler) {
-    Listeners& mine = listeners();
-    mine.tap.listen(listeners_, std::move(handler));
+    listeners().tap.listen(listeners().nodeLives, std::move(handler));
 }
 
 void Node::onTap(Scope& owner, Action handler) {
@@ -65,7 +65,7 @@ void Node::onTouch(Scope& owner, std::function<void(Touch)> handler) {
 
 void Node::swallowInput() {
     onTap([] {});
-    listeners().touch.listen(listeners_, [](Touch) {});
+    listeners().touch.listen(listeners().nodeLives, [](Touch) {});
 }
 
 void Node::moveTo(Group& parent) {

@@ -71,6 +71,7 @@ protected:
     struct Listeners {
         Signal<> tap;
         Signal<Touch> touch;
+        std::shared_ptr<const void> nodeLives = std::make_shared<char>();
     };
     using Targets = std::vector<std::shared_ptr<Listeners>>;
 

@@ -39,6 +39,10 @@ fs::path unusedName(const std::string& stem) {
 
 Database::Database(const fs::path& documents, Settings& settings, const Log& log) : log_(log) {
     open(documents / "krv_data.sqlite");
+    if (!db_->opened()) {
+        continueInMemory();
+        return;
+    }
 
     const fs::path versionFile = documents / "db_version.txt";
     const auto version = readFile(versionFile);
@@ -68,7 +72,7 @@ Database::Database(const fs::path& documents, Settings& settings, const Log& log
 
 void Database::open(const fs::path& file) {
     db_ = std::make_unique<Sqlite>(file, log_);
-    if (!db_->corrupt()) return;
+    if (!db_->opened() || !db_->corrupt()) return;
 
     db_.reset();
     const fs::path aside = unusedName(file.string() + ".corrupt");
@@ -85,7 +89,7 @@ void Database::open(const fs::path& file) {
 void Database::continueInMemory() {
     log_("The database cannot be written: this run's level progress will not be saved");
     auto memory = std::make_unique<Sqlite>(":memory:", log_);
-    if (!db_->corrupt()) memory->copyFrom(*db_);
+    if (db_->opened() && !db_->corrupt()) memory->copyFrom(*db_);
     db_ = std::move(memory);
     completeTable();
 }

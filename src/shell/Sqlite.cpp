@@ -18,8 +18,12 @@ Sqlite::Sqlite(const std::string& path, const Log& log) : log_(log) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(path.c_str(), &handle);
     handle_.reset(handle);
-    if (result != SQLITE_OK) fail("open " + path);
-    sqlite3_busy_timeout(handle, lockPatienceMs);
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, lockPatienceMs);
+    } else {
+        fail("open " + path);
+        handle_.reset();
+    }
 }
 
 void Sqlite::fail(const std::string& sql) {

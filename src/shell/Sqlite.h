@@ -21,6 +21,9 @@ public:
 
     Sqlite(const std::string& path, const Log& log);
 
+    // Nothing else may be called on a connection that did not open.
+    bool opened() const { return handle_ != nullptr; }
+
     Rows run(const std::string& sql, const std::vector<Value>& values = {});
 
     // The first value of the last row, or 0.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GMmechanics/ballRules.h"
+
 namespace tolvaro {
 namespace {
 
@@ -9,10 +11,19 @@ constexpr float fingerY = 450;
 constexpr float fingerSpeed = 2400;    // units a second: a brisk swipe
 constexpr float safetyMargin = 0.12F;  // seconds
 
+constexpr float belowThePieces = 190;
+
 struct Arrival {
     float x;
     float seconds;
 };
+
+// Where a flight that ignores the side walls really is.
+float betweenWalls(const Play& play, float x) {
+    const auto left = static_cast<float>(play.paddle().paddMaxXL() - 2);
+    const auto width = static_cast<float>(play.paddle().paddMaxXR() + 2) - left;
+    return left + std::abs(std::remainder(x - left, 2 * width));
+}
 
 // Where the ball meets the paddle's line if only the side walls are in its way.
 Arrival ballArrival(const Play& play) {
@@ -22,10 +33,7 @@ Arrival ballArrival(const Play& play) {
     if (velocity.y <= 0) return {at.x, drop / std::max(velocity.length(), 500.0F)};
 
     const float seconds = drop / velocity.y;
-    const auto left = static_cast<float>(play.paddle().paddMaxXL() - 2);
-    const auto width = static_cast<float>(play.paddle().paddMaxXR() + 2) - left;
-    const float unfolded = at.x + velocity.x * seconds - left;
-    return {left + std::abs(std::remainder(unfolded, 2 * width)), seconds};
+    return {betweenWalls(play, at.x + velocity.x * seconds), seconds};
 }
 
 std::optional<Arrival> nextPickup(const Play& play) {
@@ -54,9 +62,7 @@ void Autopilot::liftFinger() {
 }
 
 void Autopilot::serve(const Play& play) {
-    if (!servePlace_) {
-        servePlace_ = whim_.between(play.paddle().paddMaxXL(), play.paddle().paddMaxXR());
-    }
+    if (!servePlace_) servePlace_ = chooseServe(play);
     if (!steerTo(play, *servePlace_)) return;
     liftFinger();
     hand_(Touch::Phase::began, {0, fingerY});
@@ -65,18 +71,38 @@ void Autopilot::serve(const Play& play) {
 }
 
 void Autopilot::rally(const Play& play) {
-    if (play.ball().velocity().y < 0) aim_.reset();
-    if (!aim_) aim_ = static_cast<float>(whim_.between(-100, 100)) / 100;
-
     const Arrival ball = ballArrival(play);
-    const float reach = play.effects.paddlePillIsActive ? 45 : 75;
-    const float underBall = ball.x - *aim_ * reach;
+    const bool coming = play.ball().velocity().y > 0 && play.ball().position().y > belowThePieces;
+    if (!coming) offset_.reset();
+    if (coming && !offset_) offset_ = chooseOffset(play, ball.x);
+    const float underBall = ball.x - offset_.value_or(0);
 
     // Until the ball is near there is always time to come back.
     const auto pickup = nextPickup(play);
     const bool hasTime =
         pickup && ball.seconds > std::abs(pickup->x - underBall) / fingerSpeed + safetyMargin;
     steerTo(play, hasTime ? pickup->x : underBall);
+}
+
+float Autopilot::chooseServe(const Play& play) {
+    const auto switches = placesOf_("switchBlockON");
+    if (!switches.empty() && whim_.percent() <= 90)
+        return std::ranges::max(switches, {}, &Vec2::y).x;
+    return static_cast<float>(whim_.between(play.paddle().paddMaxXL(), play.paddle().paddMaxXR()));
+}
+
+float Autopilot::chooseOffset(const Play& play, float ballX) {
+    const int reach = play.effects.paddlePillIsActive ? 45 : 75;
+    const auto leaveAlone = placesOf_("switchBlockOFF");
+    for (int secondThoughts = 3;; --secondThoughts) {
+        const auto offset = static_cast<float>(whim_.between(-reach, reach));
+        const Vec2 shot = rebound(play.ball().velocity(), offset);
+        const auto inLine = [&](Vec2 lever) {
+            const float seconds = (lever.y + 30 - play.paddle().position().y + 26) / shot.y;
+            return std::abs(betweenWalls(play, ballX + shot.x * seconds) - lever.x) < 70;
+        };
+        if (secondThoughts == 0 || std::ranges::none_of(leaveAlone, inLine)) return offset;
+    }
 }
 
 bool Autopilot::steerTo(const Play& play, float x) {

@@ -53,7 +53,13 @@ void Driver::tap(const std::string& text) {
 }
 
 void Driver::autoplay(Duration time) {
-    Autopilot pilot(whim_, [this](Touch::Phase phase, Vec2 at) { send(phase, at); });
+    const auto hand = [this](Touch::Phase phase, Vec2 at) { send(phase, at); };
+    const auto eyes = [this](std::string_view picture) {
+        std::vector<Vec2> places;
+        for (const Seen& found : picturesOf(picture)) places.push_back(found.at);
+        return places;
+    };
+    Autopilot pilot(whim_, hand, eyes);
     for (const Duration end = now() + time; now() < end; advanceFrame()) {
         if (play() == nullptr) continue;
         if (flags().gamePaused || play()->mechanics().ended()) break;
@@ -90,10 +96,11 @@ std::vector<Seen> Driver::texts() const {
     });
 }
 
-std::vector<Seen> Driver::pictures() const {
-    return seen([](const DrawItem& item) {
+std::vector<Seen> Driver::picturesOf(std::string_view part) const {
+    return seen([part](const DrawItem& item) {
         const auto* look = std::get_if<PictureLook>(&item.look);
-        return look != nullptr ? &look->image->path : nullptr;
+        const bool wanted = look != nullptr && look->image->path.find(part) != std::string::npos;
+        return wanted ? &look->image->path : nullptr;
     });
 }
 

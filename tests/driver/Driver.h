@@ -46,7 +46,9 @@ public:
     void shot(const std::filesystem::path& file);
 
     std::vector<Seen> texts() const;
-    std::vector<Seen> pictures() const;
+    std::vector<Seen> pictures() const { return picturesOf(""); }
+    std::vector<Seen> picturesOf(std::string_view part) const;  // whose paths contain that
+
     bool shows(const std::string& text) const;
 
     Duration now() const { return app.runtime.clock.now(); }

@@ -43,7 +43,9 @@ void HeadlessDevice::require(const std::string& path) {
 
 ImageRef HeadlessDevice::loadImage(const std::string& path) {
     require(path);
-    return gallery_.find(path);
+    ImageRef image = gallery_.find(path);
+    if (readsPicturesAhead) gallery_.pixels(*image);
+    return image;
 }
 
 Size HeadlessDevice::measureText(const std::string& text, float fontSize) {

@@ -32,6 +32,7 @@ public:
     std::vector<std::string> missing;  // files that were asked for and do not exist
     std::vector<std::string> lines;    // of the log
     std::set<std::string> filesAsked;
+    bool readsPicturesAhead = false;  // as the window does; or else only to draw them
     std::function<void(const FormPost&, std::function<void(bool)>)> network;
 
     Size screenSize() const override { return screen_; }

@@ -37,13 +37,19 @@ Mechanics::Mechanics(Play& play)
       halting_(play.runtime.clock),
       listening_(play.runtime.clock) {
     play.field.paddlePad().onTap(listening_, [this] { launchBall(); });
+
+    // A ball that a door has pinched, or that was wedged while big, has lost all its speed, and
+    // would never again begin the contact that gives it some.
+    listening_.everyFrame([this] {
+        if (ball.velocity().length() < stallSpeed) velocityCheck();
+    });
 }
 
 void Mechanics::launchBall() {
     if (play_.flags.gamePaused || !play_.flags.levelReady) return;
     if (ball.ballLaunched() || ball.changingSize()) return;
     ball.launch(launchVelocity);
-    leavingPaddle_ = true;
+
     play_.sound.playSound(Sfx::ballLaunch);
 }
 
@@ -56,8 +62,7 @@ void Mechanics::ballCollision(Contact contact) {
     }
 
     // The big ball rests a little inside the paddle, so its launch begins with a contact.
-    if (other == BodyName::paddle && leavingPaddle_) return;
-    leavingPaddle_ = false;
+    if (other == BodyName::paddle && ball.velocity().y < 0) return;
 
     if (other == BodyName::paddle) {
         meetPaddle();

@@ -45,7 +45,7 @@ private:
 
     Play& play_;
     std::optional<Ending> ending_;
-    bool leavingPaddle_ = false;  // launched, and has touched nothing else yet
+
     std::optional<Physics::Pause> halted_;
     Scope halting_;
     Scope listening_;

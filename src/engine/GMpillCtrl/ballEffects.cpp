@@ -1,7 +1,6 @@
 // The two effects that change the ball itself.
 #include <utility>
 
-#include "engine/GMmechanics/ballRules.h"
 #include "engine/GMpillCtrl/PillCtrl.h"
 #include "engine/Play.h"
 
@@ -43,9 +42,6 @@ void BigBall::resetBigBall() {
         play_.attempt->pillCtrl.resetInvinc();
         shrinking_.reset();
     });
-
-    // A big ball that was wedged somewhere has no speed left to hand over.
-    if (play_.ball().velocity().length() < stallSpeed) play_.mechanics().velocityCheck();
 }
 
 Invincibility::Invincibility(Play& play) : play_(play), life_(play.runtime.clock, play.flags) {}

@@ -1,0 +1,90 @@
+// Every picture and sound that the game can ask for exists and decodes.
+#include <sndfile.h>
+
+#include "desktop/Mixer.h"
+#include "desktop/folders.h"
+#include "support.h"
+
+namespace tolvaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The driver throws at a file that is missing, so every other test also looks for the files it
+// meets.
+TEST(Assets, EveryLevelFindsItsPicturesInBothResolutions) {
+    for (const bool HD : {false, true}) {
+        const SaveFolder save;
+        save.setRows(1, levelCount, {.unlocked = true, .bUnlocked = true, .lvlBought = true});
+        save.setRows(151, levelCount, {.unlocked = HD});  // the super keys are built once
+        TestGame game(save,
+                      {.switches = {.buildFor = HD ? StoreFamily::AP : StoreFamily::AN, .HD = HD}});
+        goHome(game);
+        for (int level = 1; level <= (HD ? levelCount : 150); ++level) {
+            game.tap("PLAY GAME");
+            tapTile(game, level);
+            awaitLevel(game);
+            tapPause(game);
+            game.tap("MAIN MENU");
+            game.wait(300ms);
+        }
+    }
+}
+
+std::set<fs::path> filesUnder(const fs::path& folder) {
+    std::set<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder));
+    }
+    return files;
+}
+
+TEST(Assets, EveryPictureDecodesAndTheFineOnesAreTwiceTheCoarse) {
+    const fs::path root = programFolder();
+    const auto coarse = filesUnder(root / "art/LR");
+    EXPECT_EQ(coarse, filesUnder(root / "art/HD"));
+    for (const fs::path& name : coarse) {
+        const Bitmap small = readBitmap(root / "art/LR" / name);
+        const Bitmap large = readBitmap(root / "art/HD" / name);
+        ASSERT_TRUE(small && large) << name;
+        EXPECT_EQ(Size(widthOf(large), heightOf(large)),
+                  Size(2 * widthOf(small), 2 * heightOf(small)))
+            << name;
+    }
+
+    std::vector<std::string> others{"intro.png",  "splash.jpg", "splashTap.jpg",
+                                    "mainBG.jpg", "HVlogo.png", "adsAN/gameAd1.png"};
+    for (const char* name : {"logo", "credits", "moreGamesBtn", "bgGridTEST", "superMess",
+                             "endGameMessFL", "emailText1", "emailText1b", "emailText2"}) {
+        others.push_back(fmt::format("art/{}.png", name));
+    }
+    for (int n = 0; n <= 5; ++n) others.push_back(fmt::format("art/ticket{}.png", n));
+    for (int n = 1; n <= 4; ++n) others.push_back(fmt::format("adsAP/gameAd{}.png", n));
+    for (const fs::path& card : filesUnder(root / "art/help")) others.push_back("art/help" / card);
+    for (const char* cells : {"1x1", "1x2", "2x1", "2x2"}) {  // chosen by chance
+        for (int n = 1; n <= 4; ++n)
+            others.push_back(ArtPaths(false).blkPath(fmt::format("scar{}-{}", cells, n)));
+    }
+    for (const std::string& path : others) EXPECT_TRUE(readBitmap(root / path)) << path;
+}
+
+TEST(Assets, EverySoundDecodesInBothFormatsAndEveryTrackInBothQualities) {
+    const fs::path audio = programFolder() / "audio";
+    for (const char* name : sfxNames) {
+        EXPECT_THAT(readSamples(audio / fmt::format("sfxAN/{}.ogg", name)), Not(IsEmpty())) << name;
+        EXPECT_THAT(readSamples(audio / fmt::format("sfxAP/{}.caf", name)), Not(IsEmpty())) << name;
+    }
+    for (const char* quality : {"bgmusicHQ", "bgmusicLQ"}) {
+        for (int track = 1; track <= trackCount; ++track) {
+            SF_INFO info{};
+            const fs::path file = audio / quality / fmt::format("{}.mp3", track);
+            ASSERT_TRUE((Handle<SNDFILE, sf_close>(sf_open(file.c_str(), SFM_READ, &info))))
+                << file;
+            EXPECT_EQ(info.channels, 2);
+            EXPECT_THAT(info.frames / info.samplerate, IsBetween(60, 120)) << file;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvaro

@@ -1,0 +1,140 @@
+// The saves under a process that is killed, and on a disk that takes nothing.
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "shell/files.h"
+#include "support.h"
+
+namespace tolvaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Saves 1, 2, 3 and so on in both files, and reports each number once it is saved.
+[[noreturn]] void saveForEver(const fs::path& folder, int reports) {
+    const Log quiet([](const std::string&) {});
+    Settings settings(folder, false, quiet);
+    Database db(folder, settings, quiet);
+    for (int n = settings.configTable.COINCOUNT + 1;; ++n) {
+        settings.configTable.COINCOUNT = settings.configTable.LIVESPURCHASED = n;
+        settings.saveData();
+        db.transaction([&] {
+            db.update(1, {.score = n});
+            db.update(lastLevelRow, {.score = n});
+        });
+        if (write(reports, &n, sizeof n) < 0) _exit(EXIT_FAILURE);
+    }
+}
+
+// Ten times, or as often as TOLVARO_KILLS says.
+TEST(NothingIsLost, WhenTheProcessIsKilledWhileItSaves) {
+    const char* wanted = std::getenv("TOLVARO_KILLS");
+    const SaveFolder save;
+    Random random(1);
+    for (int kills = wanted != nullptr ? std::stoi(wanted) : 10; kills > 0; --kills) {
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) saveForEver(save.path(), pipeEnds[1]);
+        close(pipeEnds[1]);
+
+        // After its first save, and then after a random amount of busy work.
+        int saved = 0;
+        ASSERT_EQ(read(pipeEnds[0], &saved, sizeof saved), sizeof saved);
+        for (int spins = random.between(0, 20'000); spins > 0; --spins) getppid();
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(pipeEnds[0], &saved, sizeof saved) > 0) {
+        }
+        close(pipeEnds[0]);
+
+        TestGame game(save);
+        EXPECT_THAT(game.device.lines, Not(Contains(HasSubstr("orrupt"))));
+        EXPECT_THAT(game.config().COINCOUNT, IsBetween(saved, saved + 1));
+        EXPECT_EQ(game.config().LIVESPURCHASED, game.config().COINCOUNT);
+        EXPECT_THAT(game.app.db.row(1).score, IsBetween(saved, saved + 1));
+        EXPECT_EQ(game.app.db.row(lastLevelRow).score, game.app.db.row(1).score);
+    }
+}
+
+// While it lives, no file of this process can be written to.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit nothing{0, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
+
+std::vector<std::string> logOfClearingLevel1(const fs::path& documents) {
+    Driver game({.documents = documents});
+    goToLevel(game, 1);
+    game.autoplay(30min);
+    game.tap("NEXT LEVEL");
+    awaitLevel(game);
+    return game.device.lines;
+}
+
+TEST(NothingIsLost, OnAFullDiskOrInAFolderThatCannotBeMade) {
+    const SaveFolder save;
+    save.setConfig({.LIFEBANK = 3, .COINCOUNT = 77});
+    save.setRow(5, {.score = 500});
+    const auto contents = [&] {
+        std::map<fs::path, std::optional<std::string>> files;
+        for (const auto& file : fs::directory_iterator(save.path())) files[file] = readFile(file);
+        return files;
+    };
+    const auto before = contents();
+    const auto complains =
+        AllOf(Contains(HasSubstr("Settings not saved")), Contains(HasSubstr("Database error")));
+
+    const auto log = [&] {
+        const FullDisk full;
+        return logOfClearingLevel1(save.path());
+    }();
+    EXPECT_THAT(log, complains);
+    EXPECT_THAT(logOfClearingLevel1(save.path() / "KRV_config.txt/below"), complains);
+    EXPECT_EQ(contents(), before);
+}
+
+TEST(PlayedThrough, MemoryDoesNotGrowFromOnePassOverTheCatalogueToTheNext) {
+    const SaveFolder save;
+    save.setConfig({.LIFEBANK = 9999});
+    TestGame game(save);
+    game.device.sendLogTo([](const std::string&) {});
+    goHome(game);
+    const auto inUseAfterAPass = [&] {
+        game.app.db.update(1, levelCount, {.unlocked = true, .bUnlocked = true, .lvlBought = true});
+        for (int level = 1; level <= levelCount; ++level) {
+            game.tap("PLAY GAME");
+            tapTile(game, level);
+            game.autoplay(20s);
+            if (!game.shows("MAIN MENU")) tapPause(game);
+            game.tap("MAIN MENU");
+            game.wait(1s);
+            game.device.sounds.clear();
+        }
+        return mallinfo2().uordblks;
+    };
+    inUseAfterAPass();  // fills the caches
+    const std::size_t before = inUseAfterAPass();
+    // Leaving room for the names of pictures that chance has not chosen before.
+    EXPECT_LT(inUseAfterAPass(), before + 256UL * levelCount);
+}
+
+}  // namespace
+}  // namespace tolvaro

@@ -1,0 +1,89 @@
+// The whole game, by touches alone.
+#include "catalogue/Transcript.h"
+#include "screens/economy.h"
+#include "support.h"
+
+namespace tolvaro {
+namespace {
+
+// What a thrifty player does when the ball is lost.
+void carryOn(TestGame& game) {
+    if (game.shows("GET LIVES") && game.config().COINCOUNT >= lifeOffers(false)[0].price) {
+        game.tap("GET LIVES");
+        game.tap("BUY 1 LIFE");
+        game.wait(500ms);
+    }
+    game.tap(game.shows("CONTINUE") ? "CONTINUE" : "REPLAY LEVEL");
+    game.wait(300ms);
+}
+
+TEST(PlayedThrough, TheCampaignFromAnEmptyFolderToTheCongratulations) {
+    const SaveFolder save;
+    TestGame game(save);
+    goToLevel(game, 1);
+    for (int level = 1; level <= 90; ++level) {
+        ASSERT_EQ(game.flags().levelCalled, level);
+        const Duration start = game.now();
+        int lost = 0;
+        for (game.autoplay(1h); game.shows("A LIFE IS LOST"); game.autoplay(1h)) {
+            ASSERT_LT(game.now() - start, 10h) << "stuck in level " << level;
+            ++lost;
+            carryOn(game);
+        }
+        fmt::print("level {:2}: {:5} s, {:3} balls lost, leaving {} lives and {} coins\n", level,
+                   (game.now() - start) / 1s, lost, game.config().lives(), game.config().COINCOUNT);
+        if (level == 90) break;
+        game.tap("NEXT LEVEL");
+        awaitLevel(game);
+    }
+    EXPECT_TRUE(game.shows("CONGRATULATIONS!"));
+    EXPECT_EQ(save.config().LVLPROGRESS, 90);
+    for (int level = 1; level <= 90; ++level) EXPECT_TRUE(game.app.db.row(level).completed);
+}
+
+void playAndLeave(int level) {
+    const SaveFolder save;
+    admitTo(save, level);
+    TestGame game(save);
+    goToLevel(game, level);
+    game.autoplay(1min);
+    EXPECT_GT(game.heard("paddleHit"), 5);
+    if (!game.flags().gamePaused) tapPause(game);
+    game.tap("LEVEL MAP");
+    EXPECT_TRUE(game.shows("LEVEL SELECT"));
+    fmt::print("level {:3}: played and left\n", level);
+}
+
+void winWithAllItHolds(int level) {
+    constexpr int mostSeeds = 40;
+    const Transcript definition(level);
+    bool won = false;
+    bool keyWanted = !definition.of("buildKey").empty();
+    bool ticketWanted = !definition.of("buildTicket").empty();
+    for (int seed = 1; !won || keyWanted || ticketWanted; ++seed) {
+        ASSERT_LE(seed, mostSeeds);
+        const Trial trial = tryLevel(level, seed, 30min);
+        won |= trial.won;
+        keyWanted &= !(trial.keyTaken && trial.won);
+        ticketWanted &= !trial.ticketTaken;
+        fmt::print("level {:3}, seed {}: {} after {} s and {} balls lost{}{}\n", level, seed,
+                   trial.won ? "won" : "not won", trial.played / 1s, trial.ballsLost,
+                   trial.keyTaken ? ", key" : "", trial.ticketTaken ? ", ticket" : "");
+    }
+}
+
+// Ten levels from the given one.
+class CataloguePlayedThrough : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(ByTens, CataloguePlayedThrough, testing::Range(1, levelCount + 1, 10));
+
+TEST_P(CataloguePlayedThrough, EveryLevelIsWonAndEveryKeyAndTicketTaken) {
+    for (int level = GetParam(); level <= std::min(GetParam() + 9, levelCount); ++level) {
+        SCOPED_TRACE(level);
+        const bool endless = level == 91 || (level >= 142 && level <= lastBonusLevel);
+        endless ? playAndLeave(level) : winWithAllItHolds(level);
+    }
+}
+
+}  // namespace
+}  // namespace tolvaro

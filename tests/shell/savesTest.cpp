@@ -1,0 +1,159 @@
+// The two save files, in every state that a start can find them in.
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "desktop/handles.h"
+#include "shell/files.h"
+#include "support.h"
+
+namespace tolvaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saves : public testing::Test {
+protected:
+    void write(const char* name, const std::string& text) const {
+        std::ofstream(save.path() / name) << text;
+    }
+    std::string read(const char* name) const {
+        return readFile(save.path() / name).value_or("none");
+    }
+
+    Handle<sqlite3, sqlite3_close> sql(const std::string& statements) const {
+        sqlite3* db = nullptr;
+        sqlite3_open((save.path() / dbFile).c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        return Handle<sqlite3, sqlite3_close>(db);
+    }
+
+    std::int64_t ask(const std::string& query) const {
+        return Sqlite(save.path() / dbFile, Log([](const auto& line) { ADD_FAILURE() << line; }))
+            .number(query);
+    }
+
+    static constexpr auto configFile = "KRV_config.txt";
+    static constexpr auto dbFile = "krv_data.sqlite";
+    static constexpr auto versionFile = "db_version.txt";
+
+    SaveFolder save;
+};
+
+TEST_F(Saves, AFirstStartMakesAllThreeFiles) {
+    const TestGame game(save);
+    EXPECT_EQ(read(configFile),
+              "PLAYMUSIC=1,PLAYSOUND=1,SHOWHELP=1,LIFEBANK=3,LIVESPURCHASED=0,ACTVLVL=1,"
+              "LVLPROGRESS=1,COINCOUNT=0,TICKETCOUNT=0,TICKETSPURCHASED=0,RATE=1,");
+    EXPECT_EQ(read(versionFile), "1.1");
+    EXPECT_EQ(ask("SELECT count(*) FROM levels WHERE id = level"), 160);
+    EXPECT_EQ(ask("SELECT sum(level) FROM levels WHERE unlocked"), 1);
+    EXPECT_THAT(game.device.lines,
+                IsSupersetOf({"No db_version.txt file", "Creating Table",
+                              "Creating Database Entry for Level: 160", "finished DB load"}));
+
+    const SaveFolder other;
+    EXPECT_EQ(TestGame(other, {.switches = {.HD = true}}).config().LIFEBANK, 10);
+}
+
+TEST_F(Saves, ABadSettingTakesItsDefaultAndTheOthersAreKept) {
+    write(configFile,
+          "FUTURE=a=b,COINCOUNT=740,LIFEBANK=many,PLAYSOUND=7,PLAYMUSIC=0,junk,TICKETCOUNT=-4,"
+          "LVLPROGRESS=1e99,LIVESPURCHASED=12x,ACTVLVL=37\n");
+    TestGame game(save);
+    EXPECT_EQ(game.config(), (ConfigTable{.PLAYMUSIC = false,
+                                          .LIFEBANK = 3,
+                                          .ACTVLVL = 37,
+                                          .COINCOUNT = 740,
+                                          .RATE = std::nullopt}));
+    game.app.settings.saveData();
+    EXPECT_THAT(read(configFile), AllOf(HasSubstr("FUTURE=a=b,"), Not(HasSubstr("RATE"))));
+}
+
+TEST_F(Saves, ASaveThatFailsLeavesTheOldFileWhole) {
+    TestGame game(save);
+    const std::string before = read(configFile);
+    fs::create_symlink("/dev/full", save.path() / "KRV_config.txt.tmp");
+    game.config().COINCOUNT = 5;
+    game.app.settings.saveData();
+    EXPECT_EQ(read(configFile), before);
+    EXPECT_THAT(game.device.lines.back(), HasSubstr("No space left"));
+
+    game.app.settings.saveData();
+    EXPECT_EQ(save.config().COINCOUNT, 5);
+}
+
+const std::string oldTable = R"(
+    CREATE TABLE levels (id INTEGER PRIMARY KEY, level INTEGER, unlocked INTEGER, bUnlocked INTEGER,
+                         completed INTEGER, score INTEGER, playCount INTEGER, lvlBought INTEGER);
+    WITH RECURSIVE n(level) AS (VALUES (1) UNION SELECT level + 1 FROM n WHERE level < 150)
+    INSERT INTO levels SELECT NULL, level, level <= 8, '0', level < 8, 100 * level, '0', '0' FROM n;)";
+const std::string newColumn = "ALTER TABLE levels ADD COLUMN ticketGrabbed INTEGER;";
+const std::string secondSet =
+    "INSERT INTO levels SELECT NULL, level, 0, 0, 0, 0, 0, 0, 0 FROM levels;";
+
+TEST_F(Saves, WhateverTheFilesHoldAStartEndsWithOneRowALevelAndAllProgress) {
+    for (const std::string& table :
+         {std::string(), oldTable, oldTable + newColumn, oldTable + newColumn + secondSet}) {
+        for (const std::string version : {"none", "1.0", "1.1", "2\n"}) {
+            SCOPED_TRACE(version + table);
+            fs::remove(save.path() / dbFile);
+            fs::remove(save.path() / versionFile);
+            if (!table.empty()) sql(table);
+            if (version != "none") write(versionFile, version);
+
+            TestGame game(save);
+            EXPECT_EQ(ask("SELECT count(*) FROM levels"), 160);
+            EXPECT_EQ(ask("SELECT count(DISTINCT level) FROM levels WHERE ticketGrabbed = 0"), 160);
+            EXPECT_TRUE(game.app.db.row(1).unlocked);
+            const LevelRow cleared{.unlocked = true, .completed = true, .score = 700};
+            EXPECT_EQ(game.app.db.row(7), table.empty() ? LevelRow{} : cleared);
+            EXPECT_EQ(read(versionFile), "1.1");
+        }
+    }
+}
+
+TEST_F(Saves, TheMigrationStartsTheTicketsAndTheRatingOnlyOnce) {
+    sql(oldTable);
+    write(versionFile, "1.0");
+    write(configFile, "COINCOUNT=50,");
+    EXPECT_THAT(TestGame(save).device.lines,
+                IsSupersetOf({"KRV database version 1.0. Updating to 1.1",
+                              "ALTER TABLE levels ADD COLUMN ticketGrabbed INTEGER",
+                              "Updating database version number in db_version.txt"}));
+    EXPECT_EQ(save.config(), (ConfigTable{.LIFEBANK = 3, .COINCOUNT = 50, .RATE = 1}));
+
+    const ConfigTable later{.TICKETCOUNT = 2, .RATE = 0};
+    save.setConfig(later);
+    write(versionFile, "1.0");
+    EXPECT_EQ(TestGame(save).config(), later);
+}
+
+TEST_F(Saves, ACorruptDatabaseIsKeptAsideAndANewOneMade) {
+    sql(oldTable);
+    const std::string torn = read(dbFile).replace(4096, 200, 200, 'x');
+    for (const std::string& content : {std::string(2000, 'x'), torn}) {
+        write(dbFile, content);
+        EXPECT_THAT(TestGame(save).device.lines, Contains(HasSubstr("is corrupt")));
+        EXPECT_EQ(ask("SELECT count(*) FROM levels"), 160);
+    }
+    EXPECT_EQ(read("krv_data.sqlite.corrupt"), std::string(2000, 'x'));
+    EXPECT_EQ(read("krv_data.sqlite.corrupt2"), torn);
+}
+
+TEST_F(Saves, ALockedDatabaseIsLeftAloneAndTheGameGoesOn) {
+    sql(oldTable);
+    const std::string before = read(dbFile);
+    for (const std::string lock : {"IMMEDIATE", "EXCLUSIVE"}) {
+        const auto holder = sql("BEGIN " + lock);
+        TestGame game(save);
+        EXPECT_THAT(game.device.lines, Contains(HasSubstr("database is locked")));
+        EXPECT_EQ(game.app.db.row(7).completed, lock == "IMMEDIATE");  // which lets readers in
+        goToLevel(game, 1);
+    }
+    EXPECT_EQ(read(dbFile), before);
+    EXPECT_FALSE(fs::exists(save.path() / "krv_data.sqlite.corrupt"));
+}
+
+}  // namespace
+}  // namespace tolvaro
