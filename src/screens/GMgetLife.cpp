@@ -20,7 +20,7 @@ public:
         // They begin below the place of GET LIVES, so that a double tap on that buys nothing.
         for (float y = -135; const LifeOffer& offer : offers) {
             addOffer(offer, y, coins >= offer.price);
-            y += 142;
+            y += 147;
         }
         backArrow(Sfx::btnClick3, [this] { close(); });
     }
@@ -29,7 +29,7 @@ private:
     void addOffer(const LifeOffer& offer, float y, bool affordable) {
         Group& buy = buildBtn(*this, offer.label, y, greenFont);
         buy.alpha = affordable ? 1 : dimmed;
-        line(fmt::format("COSTS {} COINS{}", withSeparators(offer.price), offer.remark), y + 66,
+        line(fmt::format("COSTS {} COINS{}", withSeparators(offer.price), offer.remark), y + 64,
              font3CLR);
         buy.onTap([this, offer, y, affordable] {
             click(Sfx::btnClick4);
