@@ -22,7 +22,8 @@ public:
         const int playCount = shell_.db.row(level_).playCount;
         log_("{}", playCount);
         const bool firstTry = playCount == 0;
-        shell_.db.update(level_, {.bUnlocked = false, .playCount = firstTry, .lvlBought = false});
+        shell_.db.update(level_,
+                         {.bUnlocked = false, .playCount = firstTry ? 1 : 0, .lvlBought = false});
 
         const auto [first, second] = catchReport(round.xLivesGrabbed, round.bonusCoinToAdd);
         title(first);

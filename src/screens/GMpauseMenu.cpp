@@ -28,6 +28,7 @@ public:
 
 Picture& buildPauseSystem(FrontCtrl& front, Group& GMUI) {
     Picture& pauseBtn = GMUI.picture(front.shell.art.skinImgPath("btnPause"), {64, 64}, {260, 240});
+    pauseBtn.swallowInput();  // it lies on the paddle pad
     pauseBtn.onTap([&game = front.game] { game.pauseGame(); });
     return pauseBtn;
 }

@@ -92,6 +92,7 @@ private:
             config_.TICKETSPURCHASED += count_;
             pay(cost);
             showTickets();
+            shield(btnSize, {0, buttonY});
         });
         buy.alpha = affordable ? 1 : dimmed;
         buy.moveTo(view);

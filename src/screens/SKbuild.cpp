@@ -117,7 +117,7 @@ Overlay::Overlay(Stage& stage, FrontCtrl& front, int dimmerOpacity) : Page(stage
 void Overlay::shield(Size size, Vec2 at) {
     Shape& cover = rect(size, transparent, at);
     cover.swallowInput();
-    cover.after(400ms, [&cover] { cover.remove(); });
+    cover.after(300ms, [&cover] { cover.remove(); });
 }
 
 Group& Overlay::leavingButtons(float y, const Action& beforeLeaving) {

@@ -36,6 +36,7 @@ private:
 
     void offerKeyLevel(int level, float y) {
         buildBtn(*this, "GET THIS KEY", y, goldFont).onTap([this, level] {
+            shell_.tapMask.buildTapMask(TapMask::unnoticeable);
             game_.flags.levelCalled = level;
             front_.launch(levelTitle(level));
         });

@@ -27,13 +27,13 @@ public:
 private:
     void buildLvlTile(Group& tile, int level) {
         drawGhostTile(tile, level, config_.LVLPROGRESS);
-        LevelRow row = shell_.db.row(level);
-        if (!row.unlocked) return;
+        if (!shell_.db.row(level).unlocked) return;
+        relock(level);
+        const LevelRow row = shell_.db.row(level);
 
         if (level <= lastPathLevel) {
             drawPathTile(tile, shell_.art, level, row.completed, level == activeLevel_);
         } else {
-            if (!row.bUnlocked) relock(level, row);
             drawBonusTile(tile, shell_.art, level, row.bUnlocked);
             if (shell_.switches.TESTMODE) {
                 log_("{}BONUS LEVEL {} SETTINGS >>> lvlRelock={:d} / playCount={} / lvlBought={:d}",
@@ -45,10 +45,9 @@ private:
     }
 
     // A level that is not open is not paid for either.
-    void relock(int level, LevelRow& row) {
-        if (!row.lvlBought && row.playCount == 0) return;
+    void relock(int level) {
+        if (level <= lastPathLevel || shell_.db.row(level).bUnlocked) return;
         shell_.db.update(level, {.playCount = 0, .lvlBought = false});
-        row = shell_.db.row(level);
     }
 
     void placeTileGlow(int level) {

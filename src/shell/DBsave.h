@@ -2,16 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 
-#include "shell/Sqlite.h"
-#include "shell/save.h"
+#include "shell/levelsTable.h"
 
 namespace tolvaro {
 
 inline constexpr int lastPathLevel = 130;   // 1 to here lie on the map's path
 inline constexpr int lastBonusLevel = 150;  // above lie the super-bonus levels
-inline constexpr int lastLevelRow = 160;
 
 constexpr bool isBonusLevel(int level) {
     return level > lastPathLevel && level <= lastBonusLevel;
@@ -31,41 +31,40 @@ struct LevelRow {
 
 // The columns to write; the others stay.
 struct RowChange {
-    Sqlite::Value unlocked;
-    Sqlite::Value bUnlocked;
-    Sqlite::Value completed;
-    Sqlite::Value score;
-    Sqlite::Value playCount;
-    Sqlite::Value lvlBought;
-    Sqlite::Value ticketGrabbed;
+    std::optional<bool> unlocked;
+    std::optional<bool> bUnlocked;
+    std::optional<bool> completed;
+    std::optional<int> score;
+    std::optional<int> playCount;
+    std::optional<bool> lvlBought;
+    std::optional<bool> ticketGrabbed;
 };
 
+// Reads the table once and writes every change through. A change that cannot be written holds for
+// this run all the same, and is tried again with the next one and at the close.
 class Database {
 public:
-    // Whatever the files hold, ends with one row for each level and all the progress there was.
     Database(const std::filesystem::path& documents, Settings& settings, const Log& log);
 
-    LevelRow row(int level);
-    std::int64_t overallScore();
+    // A number without a row reads as a level never seen.
+    LevelRow row(int level) const;
+    std::int64_t overallScore() const;
 
     void update(int level, const RowChange& change) { update(level, level, change); }
     void update(int firstLevel, int lastLevel, const RowChange& change);
 
-    // Keeps all the updates of `work`, or none.
-    void transaction(const std::function<void()>& work) { db_->transaction(work); }
+    // The file gets all the updates of `work` together, or none.
+    void transaction(const std::function<void()>& work);
 
-    void close() { db_.reset(); }
+    void close();
 
 private:
-    void open(const std::filesystem::path& file);
-    void continueInMemory();
+    void writeChanges();
 
-    bool hasColumn(const char* name) { return db_->hasColumn("levels", name); }
-    bool tableIsSound();
-    void completeTable();
-
-    const Log& log_;
     std::unique_ptr<Sqlite> db_;
+    std::map<int, LevelRow> rows_;
+    std::set<int> unsaved_;
+    bool inTransaction_ = false;
 };
 
 }  // namespace tolvaro

@@ -6,7 +6,6 @@ namespace tolvaro {
 namespace {
 
 constexpr auto fade = 250ms;
-constexpr float unnoticeable = 0.01F;
 
 }  // namespace
 

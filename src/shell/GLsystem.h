@@ -9,6 +9,8 @@ namespace tolvaro {
 // Keeps fingers off the front end and the field while they change. Overlays lie above it.
 class TapMask {
 public:
+    static constexpr float unnoticeable = 0.01F;
+
     TapMask(Layers& layers, const Log& log) : layers_(layers), log_(log) {}
 
     // Without an opacity a new mask is all but invisible, and one that is up stays as it is.

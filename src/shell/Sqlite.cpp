@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace tolvaro {
 namespace {
 
@@ -27,24 +29,22 @@ Sqlite::Sqlite(const std::string& path, const Log& log) : log_(log) {
 }
 
 void Sqlite::fail(const std::string& sql) {
-    ++failures_;
+    abandoned_ = inTransaction_;
     lastFailure_ = sqlite3_errcode(handle_.get());
     log_("Database error: {} ({})", sqlite3_errmsg(handle_.get()), sql);
 }
 
-Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<Value>& values) {
+Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<int>& values) {
+    if (abandoned_) return {};
     Rows rows;
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr);
     if (result == SQLITE_OK) {
-        for (int place = 1; const Value& value : values) {
-            if (value) sqlite3_bind_int64(statement, place, *value);
-            ++place;
-        }
+        for (int place = 1; const int value : values) sqlite3_bind_int(statement, place++, value);
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             auto& row = rows.emplace_back();
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                row.push_back(sqlite3_column_int64(statement, column));
+                row.push_back(sqlite3_column_int(statement, column));
             }
         }
     }
@@ -56,7 +56,7 @@ Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<Value>& value
     return rows;
 }
 
-std::int64_t Sqlite::number(const std::string& sql, const std::vector<Value>& values) {
+int Sqlite::number(const std::string& sql, const std::vector<int>& values) {
     const Rows rows = run(sql, values);
     return rows.empty() ? 0 : rows.back().front();
 }
@@ -67,12 +67,14 @@ bool Sqlite::hasColumn(const char* table, const char* column) {
 }
 
 bool Sqlite::transaction(const std::function<void()>& work) {
-    const int failuresBefore = failures_;
+    inTransaction_ = true;
     run("BEGIN IMMEDIATE");
-    if (failures_ == failuresBefore) work();
-    if (failures_ == failuresBefore) run("COMMIT");
+    if (!abandoned_) work();
+    run("COMMIT");
+    inTransaction_ = false;
+    const bool kept = !std::exchange(abandoned_, false);
     if (sqlite3_get_autocommit(handle_.get()) == 0) run("ROLLBACK");
-    return failures_ == failuresBefore;
+    return kept;
 }
 
 void Sqlite::copyFrom(Sqlite& source) {

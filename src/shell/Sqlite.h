@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,29 +14,26 @@ namespace tolvaro {
 // A connection for tables of whole numbers. A statement that fails is logged and returns no rows.
 class Sqlite {
 public:
-    using Value = std::optional<std::int64_t>;
-    using Rows = std::vector<std::vector<std::int64_t>>;  // NULL reads as 0
+    using Rows = std::vector<std::vector<int>>;  // NULL reads as 0
 
     Sqlite(const std::string& path, const Log& log);
 
     // Nothing else may be called on a connection that did not open.
     bool opened() const { return handle_ != nullptr; }
 
-    Rows run(const std::string& sql, const std::vector<Value>& values = {});
+    Rows run(const std::string& sql, const std::vector<int>& values = {});
 
     // The first value of the last row, or 0.
-    std::int64_t number(const std::string& sql, const std::vector<Value>& values = {});
+    int number(const std::string& sql, const std::vector<int>& values = {});
 
     bool hasTable(const char* table) { return hasColumn(table, nullptr); }
     bool hasColumn(const char* table, const char* column);
 
-    // Keeps all that `work` does or, when any statement fails, nothing.
+    // Keeps all that `work` does or, when any statement fails, nothing; the rest are then skipped.
     bool transaction(const std::function<void()>& work);
 
     // Replaces the content with that of another database, if that can be read.
     void copyFrom(Sqlite& source);
-
-    int failures() const { return failures_; }
 
     // Whether the file is no database, or a damaged one. A locked file is not.
     bool corrupt();
@@ -52,7 +47,8 @@ private:
 
     std::unique_ptr<sqlite3, Closer> handle_;
     const Log& log_;
-    int failures_ = 0;
+    bool inTransaction_ = false;
+    bool abandoned_ = false;  // a statement of the running transaction has failed
     int lastFailure_ = 0;
 };
 

@@ -62,7 +62,7 @@ TEST_F(FrontEnd, TheOptionsAreSavedAtOnceAndEachClicksOnce) {
 TEST_F(FrontEnd, AResetKeepsWhatWasBoughtAndAFinishedGamesLevels) {
     for (const int progress : {37, 90, 95}) {
         save.setConfig({true, true, true, 8, 2, 37, progress, 900, 3, 1, 0});
-        save.setRows(1, lastLevelRow, {1, 1, 1, 500, 1, 1, 1});
+        save.setRows(1, lastLevelRow, {true, true, true, 500, 1, true, true});
         Player player(save);
         for (const char* label : {"OPTIONS", "RESET GAME", "CANCEL"}) player.press(label);
         EXPECT_EQ(save.row(2).score, 500);

@@ -62,7 +62,7 @@ TEST_P(Journey, LosingContinuingBuyingLivesAndSkipping) {
     EXPECT_EQ(save.config(), (ConfigTable{.LIVESPURCHASED = 12, .ACTVLVL = 12, .RATE = 2}));
 }
 
-TEST_P(Journey, ATapOnAButtonOverThePadDoesNotLaunch) {
+TEST_P(Journey, ATapOnAButtonOverThePadDoesNotReachThePad) {
     Player player = start({}, 1);
     player.enter(1);
     const Vec2 pause = player.play()->overlays.pauseBtn().position;
@@ -70,6 +70,7 @@ TEST_P(Journey, ATapOnAButtonOverThePadDoesNotLaunch) {
     player.tap(pause);  // LEVEL MAP lies here now
     player.press("RESUME");
     EXPECT_FALSE(player.play()->ball().ballLaunched());
+    EXPECT_EQ(player.pictured("help/"), 1);
 }
 
 TEST_P(Journey, AKeyABonusRoundItsSecondTryAndTheRelock) {
@@ -163,7 +164,8 @@ TEST_P(Journey, ASuperKeyTicketsAVictoryAndAPaidReplay) {
     player.press("DONE");
     player.press("BUY TICKETS");
     for (int i = 0; i < 2; ++i) player.tap(arrows.at(0).at);
-    player.press("BUY TICKETS");
+    player.doublePress("BUY TICKETS");  // USE 5 TICKETS appears in its place
+    player.wait(300ms);
     EXPECT_EQ(coins(), 4999);
     EXPECT_TRUE(player.shows("YOU CURRENTLY HAVE 6 TICKETS"));
     EXPECT_EQ(player.pictured("art/ticket5.png"), 1);

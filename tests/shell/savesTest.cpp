@@ -139,6 +139,22 @@ TEST_F(Saves, ACorruptDatabaseIsKeptAsideAndANewOneMade) {
     }
     EXPECT_EQ(read("krv_data.sqlite.corrupt"), std::string(2000, 'x'));
     EXPECT_EQ(read("krv_data.sqlite.corrupt2"), torn);
+
+    sql("ALTER TABLE levels DROP COLUMN level");
+    EXPECT_TRUE(TestGame(save).app.db.row(1).unlocked);
+}
+
+TEST_F(Saves, AChangeThatCannotBeWrittenHoldsAndIsWrittenWithTheNext) {
+    TestGame game(save);
+    Database& db = game.app.db;
+    auto holder = sql("BEGIN EXCLUSIVE");
+    db.update(2, {.score = 20});
+    EXPECT_THAT(game.device.lines.back(), HasSubstr("database is locked"));
+    EXPECT_EQ(db.overallScore(), 20);
+
+    holder.reset();
+    db.update(3, {.score = 300});
+    EXPECT_EQ(ask("SELECT sum(score) FROM levels"), 320);
 }
 
 TEST_F(Saves, ALockedDatabaseIsLeftAloneAndTheGameGoesOn) {

@@ -1,5 +1,7 @@
 #include "engine/GMmechanics/Mechanics.h"
 
+#include <utility>
+
 #include "engine/GMmechanics/ballRules.h"
 #include "engine/Play.h"
 
@@ -49,6 +51,7 @@ void Mechanics::launchBall() {
     if (play_.flags.gamePaused || !play_.flags.levelReady) return;
     if (ball.ballLaunched() || ball.changingSize()) return;
     ball.launch(launchVelocity);
+    justLaunched_ = true;
 
     play_.sound.playSound(Sfx::ballLaunch);
 }
@@ -62,7 +65,8 @@ void Mechanics::ballCollision(Contact contact) {
     }
 
     // The big ball rests a little inside the paddle, so its launch begins with a contact.
-    if (other == BodyName::paddle && ball.velocity().y < 0) return;
+    const bool leaving = std::exchange(justLaunched_, false) && ball.velocity().y < 0;
+    if (other == BodyName::paddle && leaving) return;
 
     if (other == BodyName::paddle) {
         meetPaddle();

@@ -45,6 +45,7 @@ private:
 
     Play& play_;
     std::optional<Ending> ending_;
+    bool justLaunched_ = false;  // and has touched nothing since
 
     std::optional<Physics::Pause> halted_;
     Scope halting_;
