@@ -564,8 +564,8 @@ void buildLvl153(LevelBuilder& level) {
     // The star, drawn in one stroke.
     level.buildCoinFence(1, 9, 16, 18, 8);
     level.buildCoinFence(16, 18, 12, 1, 9);
-    level.buildCoinFence(12, 1, 3, 16, 12);
-    level.buildCoinFence(3, 16, 20, 12, 4);
+    level.buildCoinFence(12, 1, 3, 18, 12);
+    level.buildCoinFence(3, 18, 20, 12, 4);
     level.buildCoinFence(20, 12, 5, 3, 10);
     level.buildCoinFence(5, 3, 9, 20, 6);
     level.buildCoinFence(9, 20, 18, 5, 7);

@@ -121,23 +121,23 @@ void buildLvl61(LevelBuilder& level) {
     level.buildDeadBlk(1, 2, 3, 15, 4);
     level.buildDeadBlk(1, 2, 3, 20, 4);
     level.buildDeadBlk(1, 2, 5, 1, 4);
+    level.buildDeadBlk(1, 2, 5, 8, 4);
+    level.buildDeadBlk(1, 2, 5, 15, 4);
     level.buildDeadBlk(1, 2, 5, 20, 4);
     level.buildDeadBlk(1, 2, 7, 1, 4);
     level.buildDeadBlk(1, 2, 7, 8, 4);
     level.buildDeadBlk(1, 2, 7, 15, 4);
     level.buildDeadBlk(1, 2, 7, 20, 4);
     level.buildDeadBlk(1, 2, 9, 1, 4);
-    level.buildDeadBlk(1, 2, 9, 8, 4);
     level.buildDeadBlk(1, 2, 9, 15, 4);
     level.buildDeadBlk(1, 2, 9, 20, 4);
     level.buildDeadBlk(1, 2, 11, 1, 4);
     level.buildDeadBlk(1, 2, 11, 8, 4);
-    level.buildDeadBlk(1, 2, 11, 15, 4);
     level.buildDeadBlk(1, 2, 11, 20, 4);
-    level.buildBallard(5, 8);
-    level.buildBallard(6, 8);
-    level.buildBallard(5, 15);
-    level.buildBallard(6, 15);
+    level.buildBallard(9, 8);
+    level.buildBallard(10, 8);
+    level.buildBallard(11, 15);
+    level.buildBallard(12, 15);
 
     // The left shaft: the key between two chests.
     level.buildChestBlk(2, 2);
@@ -794,41 +794,41 @@ void buildLvl66(LevelBuilder& level) {
     level.buildBlk(2, 1, 3, 15, 2);
     level.buildBlk(2, 1, 3, 17, 2);
     level.buildBlk(2, 1, 3, 19, 2);
-    level.buildBlk(2, 1, 4, 1, 2);
-    level.buildBlk(2, 1, 4, 19, 2);
+    level.buildBlk(2, 1, 4, 2, 4);
+    level.buildBlk(2, 1, 4, 4, 4);
+    level.buildBlk(2, 1, 4, 16, 4);
+    level.buildBlk(2, 1, 4, 18, 4);
     level.buildBlk(2, 1, 5, 1, 2);
-    level.buildBlk(2, 1, 5, 5, 4, 2);
-    level.buildBlk(2, 1, 5, 15, 4, 2);
+    level.buildBlk(2, 1, 5, 3, 2);
+    level.buildBlk(2, 1, 5, 17, 2);
     level.buildBlk(2, 1, 5, 19, 2);
-    level.buildBlk(2, 1, 6, 1, 2);
-    level.buildBlk(2, 1, 6, 5, 4, 2);
-    level.buildBlk(2, 1, 6, 15, 4, 2);
-    level.buildBlk(2, 1, 6, 19, 2);
+    level.buildBlk(2, 1, 6, 2, 4);
+    level.buildBlk(2, 1, 6, 4, 4);
+    level.buildBlk(2, 1, 6, 16, 4);
+    level.buildBlk(2, 1, 6, 18, 4);
     level.buildBlk(2, 1, 7, 1, 2);
     level.buildBlk(2, 1, 7, 3, 2);
-    level.buildBlk(2, 1, 7, 5, 2);
-    level.buildBlk(2, 1, 7, 15, 2);
     level.buildBlk(2, 1, 7, 17, 2);
     level.buildBlk(2, 1, 7, 19, 2);
-    level.buildBlk(2, 1, 8, 2, 2);
-    level.buildBlk(2, 1, 8, 4, 2);
-    level.buildBlk(2, 1, 8, 16, 2);
-    level.buildBlk(2, 1, 8, 18, 2);
+    level.buildBlk(2, 1, 8, 2, 4);
+    level.buildBlk(2, 1, 8, 4, 4);
+    level.buildBlk(2, 1, 8, 16, 4);
+    level.buildBlk(2, 1, 8, 18, 4);
 
     // The middle chamber, with a lane up to the exit.
     level.buildBlk(2, 1, 1, 10, 14, 2);
-    level.buildBlk(2, 1, 3, 8, 5);
-    level.buildBlk(2, 1, 3, 12, 5);
+    level.buildBlk(2, 1, 3, 8, 14, 2);
+    level.buildBlk(2, 1, 3, 12, 14, 2);
     level.buildBlk(2, 1, 4, 8, 5);
     level.buildBlk(2, 1, 4, 12, 5);
     level.buildBlk(2, 1, 5, 8, 14, 2);
     level.buildBlk(2, 1, 5, 12, 14, 2);
-    level.buildBlk(2, 1, 6, 8, 14, 2);
-    level.buildBlk(2, 1, 6, 12, 14, 2);
-    level.buildBlk(2, 1, 7, 8, 15);
-    level.buildBlk(2, 1, 7, 12, 15);
-    level.buildBlk(2, 1, 8, 8, 15);
-    level.buildBlk(2, 1, 8, 12, 15);
+    level.buildBlk(2, 1, 6, 8, 15, 2);
+    level.buildBlk(2, 1, 6, 12, 15, 2);
+    level.buildBlk(2, 1, 7, 8, 14, 2);
+    level.buildBlk(2, 1, 7, 12, 14, 2);
+    level.buildBlk(2, 1, 8, 8, 5);
+    level.buildBlk(2, 1, 8, 12, 5);
 
     // The windows, a pair to each chamber with the way up between them.
     level.buildGemWindow(9, 1, 4);
@@ -839,11 +839,11 @@ void buildLvl66(LevelBuilder& level) {
     level.buildGemWindow(9, 19, 4);
 
     // The floors, and the chests that hide their switches.
-    level.buildFence(1, 18, 11, 1, 11, 7, 0);
-    level.buildFence(1, 18, 11, 7, 11, 14);
-    level.buildFence(1, 2, 11, 14, 11, 20);
-    level.buildChestBlk(1, 2);
-    level.buildChestBlk(1, 18);
+    level.buildFence(1, 17, 11, 1, 11, 7, 0);
+    level.buildFence(1, 17, 11, 7, 11, 14);
+    level.buildFence(1, 3, 11, 14, 11, 20);
+    level.buildChestBlk(1, 3);
+    level.buildChestBlk(1, 17);
 
     // Three rows under the floors.
     level.buildDeadBlk(1, 1, 12, 1, 8);
@@ -923,8 +923,8 @@ void buildLvl66(LevelBuilder& level) {
     level.buildCoinFence(4, 6, 8, 6, 4);
     level.buildCoinFence(1, 15, 4, 15, 4);
     level.buildCoinFence(4, 15, 8, 15, 4);
-    level.buildCoinFence(4, 4, 4, 7, 12);
-    level.buildCoinFence(4, 14, 4, 17, 12);
+    level.buildCoinFence(4, 1, 4, 7, 12);
+    level.buildCoinFence(4, 14, 4, 20, 12);
     level.buildCoinFence(14, 1, 14, 20, 8);
     level.buildCoinFence(19, 9, 19, 12, 12);
 }

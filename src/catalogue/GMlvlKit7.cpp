@@ -21,7 +21,7 @@ void buildLvl70(LevelBuilder& level) {
     level.pillType11 = true;
 
     // Under the top row: the slow flap, and at the far right the second switch.
-    level.placeGem(1, 5, 1);
+    level.placeGem(1, 4, 1);
     level.placeGem(1, 6, 1);
     level.placeGem(1, 7, 1);
     level.placeGem(1, 8, 1);
@@ -155,7 +155,7 @@ void buildLvl70(LevelBuilder& level) {
     level.buildGemWindow(17, 13);
 
     // The two lasers that close the corner, then the timed ones.
-    level.buildFence(10, 9, 1, 4, 4, 4);
+    level.buildFence(10, 9, 1, 5, 4, 5);
     level.buildFence(2, 19, 4, 2, 4, 8);
     level.buildTimerFence(7, 2, 7, 15, 12);
     level.buildTimerFence(7, 2, 12, 2, 4);

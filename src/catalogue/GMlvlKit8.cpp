@@ -1121,7 +1121,7 @@ void buildLvl87(LevelBuilder& level) {
     level.buildGemWindow(10, 17, 6);
     level.buildGemWindow(12, 17, 3);
     level.buildXLifeBlk(5, 17);
-    level.buildKillFence(2, 9, 9, 16, 3, 19);
+    level.buildKillFence(2, 9, 9, 19, 2, 19);
 
     // The gallery of the key and the switch.
     level.buildDeadBlk(1, 2, 1, 1, 8);
@@ -1254,8 +1254,10 @@ void buildLvl88(LevelBuilder& level) {
     level.buildDeadBlk(2, 1, 1, 7, 5);
     level.buildDeadBlk(2, 1, 1, 13, 5);
     level.buildDeadBlk(2, 2, 1, 15, 5);
-    level.buildDeadBlk(2, 2, 3, 5, 5);
-    level.buildDeadBlk(2, 2, 3, 15, 5);
+    level.buildDeadBlk(2, 1, 3, 5, 5);
+    level.buildDeadBlk(2, 1, 3, 15, 5);
+    level.buildDeadBlk(2, 1, 4, 5, 5);
+    level.buildDeadBlk(2, 1, 4, 15, 5);
     level.buildSlidingDoor(2, 7, 20);
     level.buildSlidingDoor(3, 7, 10);
     level.buildXLifeBlk(2, 10);
@@ -1271,13 +1273,11 @@ void buildLvl88(LevelBuilder& level) {
     level.buildKillFence(15, 5, 6, 4, 6, 17);
     level.buildKillFence(15, 15, 7, 4, 7, 17);
 
-    // The bumpers and the turntables, over a throat that keeps stray balls off the lasers.
+    // The bumpers, and the turntables between them.
     level.buildPinballRound(8, 4, -20, 3);
     level.buildPinballRound(8, 14, 20, 3);
     level.buildTurntable(8, 8, 8);
     level.buildTurntable(8, 11, 8);
-    level.buildDeadBlk(2, 1, 11, 8, 5);
-    level.buildDeadBlk(2, 1, 11, 12, 5);
 
     // The treasure on top of the core.
     level.buildBankBlk(12, 5);
@@ -1441,15 +1441,15 @@ void buildLvl89(LevelBuilder& level) {
     level.buildBlk(2, 1, 20, 13, 14, 2);
     level.buildBlk(2, 1, 20, 15, 14, 2);
 
+    // The slanting timer fences, which pass behind the switches.
+    level.buildTimerFence(1, 6, 20, 3, 12);
+    level.buildTimerFence(1, 15, 20, 18, 12);
+
     // The kill lasers, whose switches lie beyond the walls, and their guards.
     level.buildKillFence(1, 1, 2, 3, 19, 3);
     level.buildKillFence(1, 19, 2, 18, 19, 18);
     level.buildFence(4, 5, 2, 4, 20, 4);
     level.buildFence(4, 15, 2, 17, 20, 17);
-
-    // The slanting timer fences.
-    level.buildTimerFence(1, 6, 20, 3, 12);
-    level.buildTimerFence(1, 15, 20, 18, 12);
 }
 
 }  // namespace tolvaro
