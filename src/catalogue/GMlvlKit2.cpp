@@ -216,14 +216,14 @@ void buildLvl21(LevelBuilder& level) {
     level.buildDeadBlk(1, 2, 7, 9, 4);
     level.buildDeadBlk(1, 2, 7, 12, 4);
     level.buildDeadBlk(1, 2, 7, 20, 4);
-    level.buildDeadBlk(2, 2, 9, 1, 4);
+    level.buildDeadBlk(1, 2, 9, 1, 4);
     level.buildDeadBlk(1, 2, 9, 9, 4);
     level.buildDeadBlk(1, 2, 9, 12, 4);
-    level.buildDeadBlk(2, 2, 9, 19, 4);
+    level.buildDeadBlk(1, 2, 9, 20, 4);
     level.buildDeadBlk(1, 2, 11, 1, 4);
     level.buildDeadBlk(1, 2, 11, 20, 4);
-    level.buildDeadBlk(1, 2, 13, 1, 4);
-    level.buildDeadBlk(1, 2, 13, 20, 4);
+    level.buildDeadBlk(2, 2, 13, 1, 4);
+    level.buildDeadBlk(2, 2, 13, 19, 4);
 
     // The shaft.
     level.buildBlk(2, 1, 9, 10, 27, 5);
@@ -764,9 +764,9 @@ void buildLvl24(LevelBuilder& level) {
     level.buildGemWindow(1, 3, 6);
     level.buildGemWindow(1, 17, 6);
 
-    // The floor and the two pockets.
-    level.buildDeadBlk(1, 2, 17, 10, 4);
-    level.buildDeadBlk(1, 2, 17, 11, 4);
+    // The floor and the two pockets, and walls that send the ball on up the strips.
+    level.buildDeadBlk(1, 2, 15, 5, 4);
+    level.buildDeadBlk(1, 2, 15, 16, 4);
     level.buildDeadBlk(1, 2, 18, 5, 4);
     level.buildDeadBlk(2, 1, 18, 6, 4);
     level.buildDeadBlk(2, 1, 18, 8, 4);
@@ -1089,10 +1089,14 @@ void buildLvl27(LevelBuilder& level) {
     level.buildBlk(2, 2, 19, 10, 3, 3);
     level.buildBlk(1, 2, 19, 12, 7, 3);
 
-    // The pens.
+    // The pens, the upper ones narrow at the mouth.
     level.buildDeadBlk(1, 1, 13, 1, 4);
+    level.buildDeadBlk(1, 1, 13, 2, 4);
+    level.buildDeadBlk(1, 1, 13, 5, 4);
     level.buildDeadBlk(1, 1, 13, 6, 4);
     level.buildDeadBlk(1, 1, 13, 15, 4);
+    level.buildDeadBlk(1, 1, 13, 16, 4);
+    level.buildDeadBlk(1, 1, 13, 19, 4);
     level.buildDeadBlk(1, 1, 13, 20, 4);
     level.buildDeadBlk(1, 2, 14, 1, 4);
     level.buildDeadBlk(1, 2, 14, 6, 4);
@@ -1108,22 +1112,18 @@ void buildLvl27(LevelBuilder& level) {
     level.buildDeadBlk(1, 2, 17, 6, 4);
     level.buildDeadBlk(1, 2, 17, 15, 4);
     level.buildDeadBlk(1, 2, 17, 20, 4);
-    level.buildDeadBlk(1, 1, 19, 1, 4);
-    level.buildDeadBlk(1, 1, 19, 6, 4);
-    level.buildDeadBlk(1, 1, 19, 15, 4);
-    level.buildDeadBlk(1, 1, 19, 20, 4);
     level.buildKnob(18, 2, 0);
     level.buildKnob(18, 5, 2);
     level.buildKnob(18, 16, 2);
     level.buildKnob(18, 19, 0);
 
     // The top switch opens the lower right pen, whose switch puts out the left laser.
-    level.buildFence(1, 10, 20, 15, 20, 20);
+    level.buildFence(1, 10, 19, 15, 19, 20);
     level.buildFence(18, 17, 4, 7, 20, 7);
 
     // The switch in the upper right pen puts out the right laser and opens the key's pen.
     level.buildFence(13, 17, 4, 14, 20, 14);
-    level.buildFence(13, 17, 20, 1, 20, 6);
+    level.buildFence(13, 17, 19, 1, 19, 6);
 }
 
 // A quarry of sloping strata, loose under the exit and tight on the left, where four mines lie

@@ -678,7 +678,7 @@ void buildLvl44(LevelBuilder& level) {
     level.buildBlk(2, 1, 20, 11, 39, 4);
 }
 
-// A tapestry in a double frame. The inner frame is harmless and the outer one kills: the switch
+// A trident in a double frame. The inner frame is harmless and the outer one kills: the switch
 // among the blocks is best left alone.
 void buildLvl45(LevelBuilder& level) {
     level.buildExit(6, 10, 46);
@@ -711,13 +711,13 @@ void buildLvl45(LevelBuilder& level) {
 
     // The kill frame.
     level.buildKillFence(1, 10, 2, 1, 2, 20);
-    level.buildKillFence(1, 10, 2, 1, 15, 1);
-    level.buildKillFence(1, 10, 2, 20, 15, 20);
+    level.buildKillFence(1, 10, 2, 1, 13, 1);
+    level.buildKillFence(1, 10, 2, 20, 13, 20);
 
     // The inner frame.
-    level.buildFence(15, 10, 3, 2, 3, 19);
-    level.buildFence(15, 10, 3, 2, 15, 2);
-    level.buildFence(15, 10, 3, 19, 15, 19);
+    level.buildFence(17, 10, 3, 2, 3, 19);
+    level.buildFence(17, 10, 3, 2, 13, 2);
+    level.buildFence(17, 10, 3, 19, 13, 19);
 
     // The row above the exit; its last block holds the ticket.
     level.buildBlk(2, 1, 4, 7, 35, 3);
@@ -725,95 +725,95 @@ void buildLvl45(LevelBuilder& level) {
     level.buildBlk(2, 1, 4, 11, 35, 3);
     level.buildBlk(2, 1, 4, 13, 35, 3, 4);
 
-    // The tapestry: diamonds around two banks.
-    level.buildBlk(2, 1, 8, 3, 28, 2);
-    level.buildBlk(2, 1, 8, 5, 28, 2);
-    level.buildBlk(2, 1, 8, 7, 26, 2);
-    level.buildBlk(2, 1, 8, 9, 1, 2);
-    level.buildBlk(2, 1, 8, 11, 1, 2);
-    level.buildBlk(2, 1, 8, 13, 26, 2);
-    level.buildBlk(2, 1, 8, 15, 28, 2);
-    level.buildBlk(2, 1, 8, 17, 28, 2);
-    level.buildBlk(2, 1, 9, 3, 28, 2);
-    level.buildBlk(2, 1, 9, 5, 26, 2);
-    level.buildBlk(2, 1, 9, 7, 1, 2);
-    level.buildBlk(2, 1, 9, 9, 1, 2);
-    level.buildBlk(2, 1, 9, 11, 1, 2);
-    level.buildBlk(2, 1, 9, 13, 1, 2);
-    level.buildBlk(2, 1, 9, 15, 26, 2);
-    level.buildBlk(2, 1, 9, 17, 28, 2);
-    level.buildBlk(2, 1, 10, 3, 26, 2);
-    level.buildBlk(2, 1, 10, 5, 1, 2);
-    level.buildBlk(2, 1, 10, 7, 1, 2);
-    level.buildBlk(2, 1, 10, 9, 40, 2);
-    level.buildBlk(2, 1, 10, 11, 40, 2);
-    level.buildBlk(2, 1, 10, 13, 1, 2);
-    level.buildBlk(2, 1, 10, 15, 1, 2);
-    level.buildBlk(2, 1, 10, 17, 26, 2);
+    // The trident. Its gap runs from the switch up past both banks, the right arm to the ticket.
+    level.buildBlk(2, 1, 7, 3, 1, 2);
+    level.buildBlk(2, 1, 7, 5, 40, 2);
+    level.buildBlk(2, 1, 7, 9, 27, 2);
+    level.buildBlk(2, 1, 7, 11, 27, 2);
+    level.buildBlk(2, 1, 7, 15, 40, 2);
+    level.buildBlk(2, 1, 7, 17, 1, 2);
+    level.buildBlk(2, 1, 8, 3, 1, 2);
+    level.buildBlk(2, 1, 8, 5, 40, 2);
+    level.buildBlk(2, 1, 8, 9, 27, 2);
+    level.buildBlk(2, 1, 8, 11, 27, 2);
+    level.buildBlk(2, 1, 8, 15, 40, 2);
+    level.buildBlk(2, 1, 8, 17, 1, 2);
+    level.buildBlk(2, 1, 9, 3, 1, 2);
+    level.buildBlk(2, 1, 9, 5, 40, 2);
+    level.buildBlk(2, 1, 9, 9, 27, 2);
+    level.buildBlk(2, 1, 9, 11, 27, 2);
+    level.buildBlk(2, 1, 9, 15, 40, 2);
+    level.buildBlk(2, 1, 9, 17, 1, 2);
+    level.buildBlk(2, 1, 10, 3, 1, 2);
+    level.buildBlk(2, 1, 10, 5, 40, 2);
+    level.buildBlk(2, 1, 10, 9, 27, 2);
+    level.buildBlk(2, 1, 10, 11, 27, 2);
+    level.buildBlk(2, 1, 10, 15, 40, 2);
+    level.buildBlk(2, 1, 10, 17, 1, 2);
     level.buildBlk(2, 1, 11, 3, 1, 2);
-    level.buildBlk(2, 1, 11, 5, 1, 2);
-    level.buildBlk(2, 1, 11, 7, 40, 2);
+    level.buildBlk(2, 1, 11, 5, 40, 2);
+    level.buildBankBlk(11, 7);
     level.buildBlk(2, 1, 11, 9, 27, 2);
     level.buildBlk(2, 1, 11, 11, 27, 2);
-    level.buildBlk(2, 1, 11, 13, 40, 2);
-    level.buildBlk(2, 1, 11, 15, 1, 2);
+    level.buildBankBlk(11, 13);
+    level.buildBlk(2, 1, 11, 15, 40, 2);
     level.buildBlk(2, 1, 11, 17, 1, 2);
     level.buildBlk(2, 1, 12, 3, 1, 2);
     level.buildBlk(2, 1, 12, 5, 40, 2);
-    level.buildBlk(2, 1, 12, 7, 27, 2);
-    level.buildBankBlk(12, 9);
-    level.buildBankBlk(12, 11);
-    level.buildBlk(2, 1, 12, 13, 27, 2);
+    level.buildBlk(2, 1, 12, 9, 27, 2);
+    level.buildBlk(2, 1, 12, 11, 27, 2);
     level.buildBlk(2, 1, 12, 15, 40, 2);
     level.buildBlk(2, 1, 12, 17, 1, 2);
     level.buildBlk(2, 1, 13, 3, 1, 2);
     level.buildBlk(2, 1, 13, 5, 40, 2);
-    level.buildBlk(2, 1, 13, 7, 27, 2);
-    level.buildBlk(2, 1, 13, 13, 27, 2);
+    level.buildBlk(2, 1, 13, 9, 27, 2);
+    level.buildBlk(2, 1, 13, 11, 27, 2);
     level.buildBlk(2, 1, 13, 15, 40, 2);
     level.buildBlk(2, 1, 13, 17, 1, 2);
+    level.buildBlk(2, 1, 14, 1, 26, 2);
     level.buildBlk(2, 1, 14, 3, 1, 2);
-    level.buildBlk(2, 1, 14, 5, 1, 2);
-    level.buildBlk(2, 1, 14, 7, 40, 2);
+    level.buildBlk(2, 1, 14, 5, 40, 2);
     level.buildBlk(2, 1, 14, 9, 27, 2);
     level.buildBlk(2, 1, 14, 11, 27, 2);
-    level.buildBlk(2, 1, 14, 13, 40, 2);
-    level.buildBlk(2, 1, 14, 15, 1, 2);
+    level.buildBlk(2, 1, 14, 15, 40, 2);
     level.buildBlk(2, 1, 14, 17, 1, 2);
-    level.buildBlk(2, 1, 15, 3, 26, 2);
-    level.buildBlk(2, 1, 15, 5, 1, 2);
-    level.buildBlk(2, 1, 15, 7, 1, 2);
-    level.buildBlk(1, 1, 15, 9, 40, 2);
-    level.buildBlk(1, 1, 15, 12, 40, 2);
-    level.buildBlk(2, 1, 15, 13, 1, 2);
-    level.buildBlk(2, 1, 15, 15, 1, 2);
-    level.buildBlk(2, 1, 15, 17, 26, 2);
-    level.buildBlk(2, 1, 16, 3, 28, 2);
-    level.buildBlk(2, 1, 16, 5, 26, 2);
-    level.buildBlk(2, 1, 16, 7, 1, 2);
-    level.buildBlk(2, 1, 16, 9, 1, 2);
-    level.buildBlk(2, 1, 16, 11, 1, 2);
-    level.buildBlk(2, 1, 16, 13, 1, 2);
-    level.buildBlk(2, 1, 16, 15, 26, 2);
-    level.buildBlk(2, 1, 16, 17, 28, 2);
-    level.buildBlk(2, 1, 17, 3, 28, 2);
-    level.buildBlk(2, 1, 17, 5, 28, 2);
-    level.buildBlk(2, 1, 17, 7, 26, 2);
-    level.buildBlk(2, 1, 17, 9, 1, 2);
-    level.buildBlk(2, 1, 17, 11, 1, 2);
-    level.buildBlk(2, 1, 17, 13, 26, 2);
-    level.buildBlk(2, 1, 17, 15, 28, 2);
-    level.buildBlk(2, 1, 17, 17, 28, 2);
-    level.buildBlk(2, 1, 18, 3, 28, 2);
-    level.buildBlk(2, 1, 18, 5, 28, 2);
-    level.buildBlk(2, 1, 18, 7, 28, 2);
-    level.buildBlk(2, 1, 18, 9, 26, 2);
-    level.buildBlk(2, 1, 18, 11, 26, 2);
-    level.buildBlk(2, 1, 18, 13, 28, 2);
-    level.buildBlk(2, 1, 18, 15, 28, 2);
-    level.buildBlk(2, 1, 18, 17, 28, 2);
+    level.buildBlk(2, 1, 14, 19, 26, 2);
+    level.buildBlk(2, 1, 15, 1, 28, 2);
+    level.buildBlk(2, 1, 15, 3, 1, 2);
+    level.buildBlk(2, 1, 15, 5, 40, 2);
+    level.buildBlk(2, 1, 15, 9, 27, 2);
+    level.buildBlk(2, 1, 15, 11, 27, 2);
+    level.buildBlk(2, 1, 15, 15, 40, 2);
+    level.buildBlk(2, 1, 15, 17, 1, 2);
+    level.buildBlk(2, 1, 15, 19, 28, 2);
+    level.buildBlk(2, 1, 16, 1, 26, 2);
+    level.buildBlk(2, 1, 16, 3, 1, 2);
+    level.buildBlk(2, 1, 16, 5, 40, 2);
+    level.buildBlk(2, 1, 16, 15, 40, 2);
+    level.buildBlk(2, 1, 16, 17, 1, 2);
+    level.buildBlk(2, 1, 16, 19, 26, 2);
+    level.buildBlk(2, 1, 17, 1, 28, 2);
+    level.buildBlk(2, 1, 17, 3, 1, 2);
+    level.buildBlk(2, 1, 17, 5, 40, 2);
+    level.buildBlk(2, 1, 17, 7, 40, 2);
+    level.buildBlk(1, 1, 17, 9, 40, 2);
+    level.buildBlk(1, 1, 17, 12, 40, 2);
+    level.buildBlk(2, 1, 17, 13, 40, 2);
+    level.buildBlk(2, 1, 17, 15, 40, 2);
+    level.buildBlk(2, 1, 17, 17, 1, 2);
+    level.buildBlk(2, 1, 17, 19, 28, 2);
+    level.buildBlk(2, 1, 18, 1, 26, 2);
+    level.buildBlk(2, 1, 18, 3, 1, 2);
+    level.buildBlk(2, 1, 18, 5, 1, 2);
+    level.buildBlk(2, 1, 18, 7, 1, 2);
+    level.buildBlk(2, 1, 18, 9, 1, 2);
+    level.buildBlk(2, 1, 18, 11, 1, 2);
+    level.buildBlk(2, 1, 18, 13, 1, 2);
+    level.buildBlk(2, 1, 18, 15, 1, 2);
+    level.buildBlk(2, 1, 18, 17, 1, 2);
+    level.buildBlk(2, 1, 18, 19, 26, 2);
 
-    // Its hem.
+    // Its foot.
     level.buildBlk(2, 1, 19, 7, 35, 3);
     level.buildBlk(2, 1, 19, 9, 35, 3);
     level.buildBlk(2, 1, 19, 11, 35, 3);

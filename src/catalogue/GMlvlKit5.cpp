@@ -166,11 +166,11 @@ void buildLvl50(LevelBuilder& level) {
     level.buildKnob(19, 18);
 
     // The crosses. The left switch works the arms that rise from the left wall, the right switch
-    // the others; either pair alone leaves a gap at its high end.
-    level.buildFence(19, 1, 11, 2, 7, 15);
-    level.buildFence(19, 1, 15, 2, 11, 15);
-    level.buildFence(19, 19, 11, 19, 7, 6);
-    level.buildFence(19, 19, 15, 19, 11, 6);
+    // the others.
+    level.buildFence(19, 1, 11, 2, 7, 19);
+    level.buildFence(19, 1, 15, 2, 11, 19);
+    level.buildFence(19, 19, 11, 19, 7, 2);
+    level.buildFence(19, 19, 15, 19, 11, 2);
 
     // The timed floors.
     level.buildTimerFence(4, 1, 4, 20, 8, 1, 5);
@@ -941,10 +941,10 @@ void buildLvl56(LevelBuilder& level) {
     level.buildFlapDoor(11, 11, 4, FlapSide::L2, 1, 3);
     level.buildFlapDoor(11, 15, 8, FlapSide::L2);
     level.buildFlapDoor(11, 18, 8, FlapSide::R2);
-    level.buildKnob(11, 7);
-    level.buildKnob(11, 14);
-    level.buildBallard(12, 7);
-    level.buildBallard(12, 14);
+    level.buildKnob(12, 7);
+    level.buildKnob(12, 14);
+    level.buildBallard(11, 7);
+    level.buildBallard(11, 14);
     level.buildBallard(13, 7);
     level.buildBallard(13, 14);
     level.buildBallard(14, 7);
@@ -1223,35 +1223,35 @@ void buildLvl58(LevelBuilder& level) {
     level.buildGemWindow(5, 11, 6);
 
     // The left wing.
+    level.buildBlk(1, 1, 1, 4, 18, 2);
+    level.buildBlk(1, 1, 1, 5, 13, 3);
+    level.buildBlk(1, 1, 1, 6, 13, 3);
     level.buildBlk(2, 2, 2, 2, 18, 2);
     level.buildBlk(1, 2, 2, 4, 13, 3);
     level.buildBlk(2, 2, 2, 5, 25, 5);
-    level.buildBlk(2, 2, 4, 2, 25, 5);
-    level.buildBlk(1, 2, 4, 4, 13, 3);
+    level.buildBlk(2, 2, 4, 2, 18, 2);
+    level.buildBlk(1, 2, 4, 4, 18, 2);
     level.buildBlk(2, 2, 4, 5, 25, 5);
-    level.buildBlk(1, 1, 6, 3, 13, 3);
-    level.buildBlk(1, 1, 6, 4, 18, 2);
-    level.buildBlk(1, 1, 6, 5, 13, 3);
     level.buildBlk(2, 2, 10, 2, 25, 5);
     level.buildBlk(1, 2, 10, 4, 13, 3);
     level.buildBlk(2, 2, 10, 5, 25, 5);
     level.buildBlk(2, 2, 12, 2, 25, 5);
     level.buildBlk(1, 2, 12, 4, 13, 3);
     level.buildBlk(2, 2, 12, 5, 25, 5);
-    level.buildBlk(2, 2, 14, 2, 18, 2);
-    level.buildBlk(1, 2, 14, 4, 18, 2);
+    level.buildBlk(2, 2, 14, 2, 25, 5);
+    level.buildBlk(1, 2, 14, 4, 13, 3);
     level.buildBlk(2, 2, 14, 5, 25, 5);
 
     // The right wing, with the ticket.
+    level.buildBlk(1, 1, 1, 15, 13, 3);
+    level.buildBlk(1, 1, 1, 16, 13, 3);
+    level.buildBlk(1, 1, 1, 17, 18, 2);
     level.buildBlk(2, 2, 2, 15, 25, 5);
     level.buildBlk(1, 2, 2, 17, 13, 3);
     level.buildBlk(2, 2, 2, 18, 18, 2);
     level.buildBlk(2, 2, 4, 15, 25, 5, TIX);
-    level.buildBlk(1, 2, 4, 17, 13, 3);
-    level.buildBlk(2, 2, 4, 18, 25, 5);
-    level.buildBlk(1, 1, 6, 16, 13, 3);
-    level.buildBlk(1, 1, 6, 17, 18, 2);
-    level.buildBlk(1, 1, 6, 18, 13, 3);
+    level.buildBlk(1, 2, 4, 17, 18, 2);
+    level.buildBlk(2, 2, 4, 18, 18, 2);
     level.buildBlk(2, 2, 10, 15, 25, 5);
     level.buildBlk(1, 2, 10, 17, 13, 3);
     level.buildBlk(2, 2, 10, 18, 25, 5);
@@ -1259,8 +1259,8 @@ void buildLvl58(LevelBuilder& level) {
     level.buildBlk(1, 2, 12, 17, 13, 3);
     level.buildBlk(2, 2, 12, 18, 25, 5);
     level.buildBlk(2, 2, 14, 15, 25, 5);
-    level.buildBlk(1, 2, 14, 17, 18, 2);
-    level.buildBlk(2, 2, 14, 18, 18, 2);
+    level.buildBlk(1, 2, 14, 17, 13, 3);
+    level.buildBlk(2, 2, 14, 18, 25, 5);
 
     // The row of flaps across the field.
     level.buildFlapDoor(7, 2, 8, FlapSide::R);
