@@ -677,9 +677,9 @@ void buildLvl154(LevelBuilder& level) {
     level.buildGemSafe(1, 15, 20);
     level.buildGemSafe(1, 18, 20);
     level.buildXLifeBlk(2, 6);
-    level.buildChestBlk(5, 5);
-    level.buildChestBlk(5, 7);
-    level.buildChestBlk(7, 6);
+    level.buildChestBlk(5, 6);
+    level.buildChestBlk(5, 8);
+    level.buildChestBlk(7, 7);
     level.buildChestBlk(9, 3);
     level.buildChestBlk(9, 17);
     level.buildBankBlk(2, 13);
@@ -722,11 +722,12 @@ void buildLvl154(LevelBuilder& level) {
     level.buildDeadBlk(1, 2, 9, 1);
     level.buildDeadBlk(1, 2, 9, 20);
 
-    // The bumpers, worth more the higher they stand.
+    // The bumpers, worth more the higher they stand. None is close enough to a wall to make a
+    // nook that a beam could push the ball into.
     level.buildPinballRound(11, 3, 0);
     level.buildPinballRound(11, 15, 0, 2);
-    level.buildPinballRound(5, 9, 0, 3);
-    level.buildPinballRound(5, 1, 0, 4);
+    level.buildPinballRound(5, 10, 0, 3);
+    level.buildPinballRound(5, 2, 0, 4);
 
     // The coin fences along the gems and the block row, and a post under the upper one's end.
     level.buildCoinFence(4, 1, 4, 20, 16);

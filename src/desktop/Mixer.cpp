@@ -79,7 +79,7 @@ void Mixer::playMusic(const std::string& path, Duration fadeIn) {
     }
 }
 
-void Mixer::suspend(bool suspended) {
+void Mixer::suspend(bool suspended) const {
     if (!open_) return;
     if (suspended) {
         Mix_Pause(-1);

@@ -24,7 +24,7 @@ public:
     void stopMusic() override { music_.reset(); }
     bool musicPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
 
-    void suspend(bool suspended);
+    void suspend(bool suspended) const;
 
 private:
     struct Effect {

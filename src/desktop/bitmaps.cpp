@@ -11,17 +11,18 @@ Bitmap blankBitmap(int width, int height, bool opaque) {
 }
 
 Bitmap toBitmap(SDL_Surface* surface) {
-    using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
-    const Surface given(surface);
+    constexpr Uint32 argb = SDL_PIXELFORMAT_ARGB8888;
+    Handle<SDL_Surface, SDL_FreeSurface> given(surface);
     if (!given) return nullptr;
-    const Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) return nullptr;
+    const bool opaque = given->format->Amask == 0 && given->format->palette == nullptr;
+    if (!opaque) given.reset(SDL_ConvertSurfaceFormat(surface, argb, 0));
+    if (!given) return nullptr;
 
-    const bool opaque = surface->format->Amask == 0 && surface->format->palette == nullptr;
-    Bitmap bitmap = blankBitmap(argb->w, argb->h, opaque);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(bitmap.get()),
-                         cairo_image_surface_get_stride(bitmap.get()));
+    Bitmap bitmap = blankBitmap(given->w, given->h, opaque);
+    const auto convert = opaque ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
+    convert(given->w, given->h, given->format->format, given->pixels, given->pitch, argb,
+            cairo_image_surface_get_data(bitmap.get()),
+            cairo_image_surface_get_stride(bitmap.get()));
     cairo_surface_mark_dirty(bitmap.get());
     return bitmap;
 }

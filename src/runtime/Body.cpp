@@ -58,8 +58,9 @@ Body::Body(Physics& physics, int tag, const BodyPreset& preset, const Outline& o
     std::visit(
         [&](const auto& form) {
             const auto shape = shapeOf(form);
-            fixture.shape = &shape;
-            body_->CreateFixture(&fixture);
+            b2FixtureDef shaped = fixture;
+            shaped.shape = &shape;
+            body_->CreateFixture(&shaped);
         },
         preset.sensor ? outOfReachOfWalls(outline) : outline);
 }

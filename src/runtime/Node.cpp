@@ -33,7 +33,7 @@ void Node::set(const Pose& pose) {
 
 Tween& Node::to(const Pose& pose, Duration length) {
     Tween& motion = tween(length);
-    eachProperty(pose, [&](float& property, float value) { motion.move(property, value); });
+    eachProperty(pose, [&](float& property, float target) { motion.move(property, target); });
     return motion;
 }
 

@@ -10,6 +10,8 @@ namespace {
 constexpr int stepsPerFrame = 2;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
+constexpr Duration stepTime = frameTime / stepsPerFrame;
+constexpr Duration rattleTime = 50ms;
 
 Body* bodyOf(b2Fixture* fixture) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
@@ -31,7 +33,18 @@ private:
         b2Fixture* first = contact.GetFixtureA();
         b2Fixture* second = contact.GetFixtureB();
         if (first->GetBody()->GetType() == b2_staticBody) std::swap(first, second);
+        const bool bounce = !first->IsSensor() && !second->IsSensor();
+        if (bounce && rattles(*bodyOf(second), began)) return;
         physics_.reports_.push_back({bodyOf(first), bodyOf(second), began});
+    }
+
+    // A body pinched between two solids hits each of them a thousand times a second. Hits that
+    // follow so closely are taken for part of the first.
+    bool rattles(Body& solid, bool began) const {
+        if (!began) return solid.rattling_;
+        solid.rattling_ = physics_.elapsed_ < solid.quietUntil_;
+        if (!solid.rattling_) solid.quietUntil_ = physics_.elapsed_ + rattleTime;
+        return solid.rattling_;
     }
 
     Physics& physics_;
@@ -70,7 +83,8 @@ void Physics::advanceFrame() {
 
 void Physics::step() {
     for (Body* body : tied_) body->followNode();
-    world_->Step(seconds(frameTime) / stepsPerFrame, velocityIterations, positionIterations);
+    elapsed_ += stepTime;
+    world_->Step(seconds(stepTime), velocityIterations, positionIterations);
     for (Body* body : tied_) body->leadNode();
 
     // Box2D looks for overlaps before it moves the bodies. A step of no length looks again, at

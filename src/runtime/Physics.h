@@ -104,6 +104,7 @@ private:
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> world_;
     int pauses_ = 0;
+    Duration elapsed_{};  // while the world ran
 };
 
 // A contact that ends because a body is switched off or destroyed is not reported.
@@ -143,6 +144,8 @@ private:
     b2Body* body_;
     int tag_;
     std::function<void(Contact)> handler_;
+    Duration quietUntil_{};  // of the world's time: a hit before then is not reported
+    bool rattling_ = false;
 
     Node* node_ = nullptr;
     Vec2 agreedPosition_;  // where node and body last stood together

@@ -105,11 +105,15 @@ TEST(Ball, DoesNotReachWhatLiesFlushBehindAWall) {
     EXPECT_FALSE(arena.shows("WELL DONE!"));
 }
 
-TEST(Ball, ThatHasLostAllItsSpeedGetsGoingAgain) {
+TEST(Ball, ThatComesOutOfAPinchStillOrRacingIsPutRight) {
     Arena arena;
     arena.throwBall(middle, {});
     arena.wait(1s);
     EXPECT_THAT(arena.ball().position(), IsNear(middle + Vec2{40, 40}, 1));
+
+    arena.throwBall({0, 300}, {0, -3000});
+    arena.wait(3 * frameTime);
+    EXPECT_LT(arena.ball().velocity().length(), runawaySpeed);
 }
 
 TEST(Ball, IsNotSqueezedThroughAWallByADoorOrByItsOwnGrowth) {

@@ -137,6 +137,14 @@ TEST(Fence, ACoinFenceDropsItsCoinWhereTheBallInPlayIs) {
     EXPECT_THAT(arena.bodies(BodyName::coin)[0].position, IsNear({150, -110}, 15));
 }
 
+TEST(Fence, ABallPinchedAgainstACoinFenceIsNoFountain) {
+    Arena arena([](LevelBuilder& level) { level.buildCoinFence(2, 2, 18, 2, 99); });
+    arena.throwBall({-285, -160}, {600, 0});
+
+    arena.wait(1s);
+    EXPECT_THAT(arena.heard("laserHit"), IsBetween(10, 21));
+}
+
 void portals(LevelBuilder& level) {
     level.buildPortalBlks(10, 10, 10, 18);
     level.buildFence(10, 18, 1, 5, 1, 8);  // its switch touches the ball that the far portal holds

@@ -10,20 +10,42 @@
 namespace tolvaro {
 namespace {
 
-class Signup : public testing::Test {
-protected:
-    Signup() : port(server.bind_to_any_port("127.0.0.1")) {
-        server.Post("/formhandler.php", [this](const auto& request, httplib::Response& response) {
-            const std::scoped_lock lock(guard);
-            received = request.params;
+class Server {
+public:
+    explicit Server(std::unique_ptr<httplib::Server> server)
+        : server_(std::move(server)), port_(server_->bind_to_any_port("127.0.0.1")) {
+        server_->Post("/formhandler.php", [this](const auto& request, httplib::Response& response) {
+            const std::scoped_lock lock(guard_);
+            received_ = request.params;
             response.status = status;
         });
-        serving = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        serving_ = std::jthread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) std::this_thread::yield();
     }
 
-    ~Signup() override { server.stop(); }
+    ~Server() { server_->stop(); }
 
+    std::string address(std::string_view scheme = "http") const {
+        return fmt::format("{}://127.0.0.1:{}", scheme, port_);
+    }
+
+    httplib::Params lastForm() const {
+        const std::scoped_lock lock(guard_);
+        return received_;
+    }
+
+    std::atomic<int> status = 200;
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    int port_;
+    mutable std::mutex guard_;
+    httplib::Params received_;
+    std::jthread serving_;
+};
+
+class Signup : public testing::Test {
+protected:
     void open(const std::string& host) {
         player.emplace(save, Start{.switches = {.links = {.webSite = "web", .signupHost = host}}});
         player->device.network = [this](const FormPost& form, std::function<void(bool)> answer) {
@@ -34,10 +56,6 @@ protected:
             });
         };
         buildEmailSignup(player->app.source->front);
-    }
-
-    std::string host(std::string_view scheme = "http") const {
-        return fmt::format("{}://127.0.0.1:{}", scheme, port);
     }
 
     Stage& stage() { return player->app.runtime.stage; }
@@ -53,18 +71,7 @@ protected:
         player->wait(frameTime);
     }
 
-    httplib::Params lastForm() {
-        const std::scoped_lock lock(guard);
-        return received;
-    }
-
-    httplib::Server server;
-    int port;
-    std::mutex guard;
-    httplib::Params received;
-    std::atomic<int> status = 200;
-    std::jthread serving;
-
+    Server server{std::make_unique<httplib::Server>()};
     SaveFolder save;
     Http http;
     std::optional<Player> player;
@@ -72,7 +79,7 @@ protected:
 };
 
 TEST_F(Signup, TheServerGetsExactlyWhatWasTypedOnceItHoldsAnAddress) {
-    open(host());
+    open(server.address());
     for (const char* text : {"", "nobody.example.org", "ann@example.c", "@example.org é"}) {
         type(text);
         player->press("SUBMIT");
@@ -83,7 +90,7 @@ TEST_F(Signup, TheServerGetsExactlyWhatWasTypedOnceItHoldsAnAddress) {
     type(typed);
     stage().keyPressed(Key::enter);
     awaitReplies();
-    EXPECT_EQ(lastForm(), (httplib::Params{{"a", typed}}));
+    EXPECT_EQ(server.lastForm(), (httplib::Params{{"a", typed}}));
     EXPECT_THAT(player->words(), ElementsAre("CONTINUE"));
 
     player->tap(Vec2{0, -50});
@@ -93,8 +100,8 @@ TEST_F(Signup, TheServerGetsExactlyWhatWasTypedOnceItHoldsAnAddress) {
 }
 
 TEST_F(Signup, ARefusalOrAHostThatIsMissingOrNoWebServerIsNoThankYou) {
-    status = 400;
-    for (const std::string& address : {host(), std::string(), host("file")}) {
+    server.status = 400;
+    for (const std::string& address : {server.address(), std::string(), server.address("file")}) {
         open(address);
         type("ann@example.org");
         player->press("SUBMIT");
@@ -104,8 +111,25 @@ TEST_F(Signup, ARefusalOrAHostThatIsMissingOrNoWebServerIsNoThankYou) {
     }
 }
 
+TEST_F(Signup, AServerWithACertificateOfItsOwnMakingIsToldNothing) {
+    const Handle<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+    const Handle<X509, X509_free> certificate(X509_new());
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    const Server impostor(std::make_unique<httplib::SSLServer>(certificate.get(), key.get()));
+
+    open(impostor.address("https"));
+    type("ann@example.org");
+    player->press("SUBMIT");
+    awaitReplies();
+    EXPECT_TRUE(player->shows("NO NETWORK FOUND"));
+    EXPECT_THAT(impostor.lastForm(), IsEmpty());
+}
+
 TEST_F(Signup, AReplyAfterThePageWasLeftDoesNothing) {
-    open(host());
+    open(server.address());
     type("ann@example.org");
     player->press("SUBMIT");
     player->press("CANCEL");

@@ -96,7 +96,7 @@ TEST_F(Saves, WhateverTheFilesHoldAStartEndsWithOneRowALevelAndAllProgress) {
     for (const std::string& table :
          {std::string(), oldTable, oldTable + newColumn, oldTable + newColumn + secondSet}) {
         for (const std::string version : {"none", "1.0", "1.1", "2\n"}) {
-            SCOPED_TRACE(version + table);
+            SCOPED_TRACE(testing::Message() << version << table);
             fs::remove(save.path() / dbFile);
             fs::remove(save.path() / versionFile);
             if (!table.empty()) sql(table);

@@ -25,7 +25,8 @@ int whole(double value) {
 std::uint32_t packed(Colour colour) {
     const double opacity = std::clamp(colour.a, 0.0, 1.0);
     const auto byte = [opacity](double channel) {
-        return static_cast<std::uint32_t>(std::clamp(channel, 0.0, 1.0) * opacity * 255 + 0.5);
+        return static_cast<std::uint32_t>(
+            std::lrint(std::clamp(channel, 0.0, 1.0) * opacity * 255));
     };
     return byte(1) << 24 | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
 }

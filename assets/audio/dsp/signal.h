@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <utility>
@@ -16,8 +17,8 @@ inline constexpr double fullTurn = 2 * std::numbers::pi;
 // Added inside feedback loops so that they never decay into slow denormal numbers.
 inline constexpr float denormalGuard = 1e-18f;
 
-constexpr std::size_t frames(double seconds) {
-    return static_cast<std::size_t>(seconds * sampleRate + 0.5);
+inline std::size_t frames(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * sampleRate));
 }
 
 // One channel of sound, or a curve that steers one.

@@ -97,7 +97,7 @@ Stereo reverb(const Stereo& sound, const Room& room) {
         out.right[i] = std::exchange(waves[6], waves[6] + out.right[i]);
         for (std::size_t p = 0; p < waves.size(); ++p) paths[p].send(waves[p]);
     }
-    return std::move(out) * std::sqrt(pathSeconds.size() / 2 * (1 - energyKept) / energyKept);
+    return std::move(out) * std::sqrt(pathSeconds.size() / 2.0 * (1 - energyKept) / energyKept);
 }
 
 Stereo echoes(const Stereo& sound, double gap, double feedback) {

@@ -1,5 +1,6 @@
 // Gives every effect its room and its loudness, and writes it in both formats.
 #include <fmt/core.h>
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <string_view>
@@ -33,7 +34,7 @@ struct Effect {
     double loudness, reverb;
 };
 
-constexpr Effect effects[] = {
+constexpr auto effects = std::to_array<Effect>({
     {"btnClick1", btnClick1, frequent, dry},
     {"btnClick2", btnClick2, frequent, dry},
     {"btnClick3", btnClick3, notable, near},
@@ -77,7 +78,7 @@ constexpr Effect effects[] = {
     {"flameBurn", flameBurn, ambient, near},
     {"flameOff", flameOff, ambient, near},
     {"flameDeath", flameDeath, dramatic, far},
-};
+});
 
 Stereo finished(const Effect& effect) {
     const Stereo source = highPass(effect.make(), lowestUseful);

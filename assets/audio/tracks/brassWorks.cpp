@@ -55,7 +55,7 @@ struct Arrangement {
     }
 
     void intro() {
-        const Section s = song.section("Em9 | A9 | Em9 | B7");
+        Section s = song.section("Em9 | A9 | Em9 | B7");
         s.bars(1, 2).chords(clav, "x.oX .o.x ..Xo .xo.");
         s.bars(1, 2).beat(hat, "Xoxo");
         s.bars(1, 2).beat(kick, "x...");
@@ -64,7 +64,7 @@ struct Arrangement {
     }
 
     void verse() {
-        const Section s = song.section(vampChords);
+        Section s = song.section(vampChords);
         groove(s);
         s.melody(horns, riff);
         s.bars(5, 8).swell(0.6, 0.9).sustain(pad);
@@ -74,7 +74,7 @@ struct Arrangement {
     }
 
     Section chorus() {
-        const Section s = song.section(chorusChords);
+        Section s = song.section(chorusChords);
         s.melody(horns, chorusTune);
         s.secondVoice(lowHorns, chorusTune);
         s.sustain(pad);
@@ -89,7 +89,7 @@ struct Arrangement {
     }
 
     void organSolo() {
-        const Section s = song.section(vampChords);
+        Section s = song.section(vampChords);
         s.melody(solo, soloTune);
         s.beat(hands, "..oo X.o. .oo. X.XX");
         s.bars(1, 4).bass(bass, "1--. ..1. .... 7-8.");
@@ -103,13 +103,13 @@ struct Arrangement {
     }
 
     void lastChorus() {
-        const Section s = chorus();
+        Section s = chorus();
         s.swell(0.45, 0.45).melody(solo, chorusTune, 1);
         s.beat(hands, "..oo X.o. .oo. X.XX");
     }
 
     void ending() {
-        const Section s = song.section("Cmaj7 | B7 | Em9 | Em9");
+        Section s = song.section("Cmaj7 | B7 | Em9 | Em9");
         groove(s.bars(1, 2));
         s.melody(horns, endingTune);
         s.bars(3, 4).melody(bass, "E2:2 r:1 G2 r:2 A2:1 B2:3 r:2 D2:1 D#2 r:2 | E2:12 r:4");

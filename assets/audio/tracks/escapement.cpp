@@ -52,7 +52,7 @@ struct Arrangement {
     }
 
     void intro() {
-        const Section s = song.section("Gm | Gm | Gm | Gm | Gm | Eb | Cm6 | D7");
+        Section s = song.section("Gm | Gm | Gm | Gm | Gm | Eb | Cm6 | D7");
         s.beat(clock, "X... o... o...");
         s.beat(ratchet, ".... .... ....  .... ..oo xxX.");
         s.swell(0.55, 0.7).arpeggio(box, "3--- 5--- 4---");
@@ -61,7 +61,7 @@ struct Arrangement {
     }
 
     Section waltz() {
-        const Section s = song.section(waltzChords);
+        Section s = song.section(waltzChords);
         oomPahPah(s);
         s.melody(box, waltzTune);
         s.bars(9, 16).beat(brush, ".... x... x.o.");
@@ -70,7 +70,7 @@ struct Arrangement {
     }
 
     void trio() {
-        const Section s = song.section(trioChords);
+        Section s = song.section(trioChords);
         s.melody(violins, trioTune);
         s.bars(9, 16).sustain(voices);
         s.arpeggio(ripples, "0-1- 2-3- 4-2-");
@@ -82,7 +82,7 @@ struct Arrangement {
     }
 
     void lastWaltz() {
-        const Section s = waltz();
+        Section s = waltz();
         s.melody(wind, counterTune);
         s.bars(1, 8).beat(brush, ".... x... x.o.");
         s.bars(9, 16).sustain(voices);
@@ -91,7 +91,7 @@ struct Arrangement {
     }
 
     void ending() {
-        const Section s = song.section("Ab/C | Gm/D | D7 | D7 | Gm");
+        Section s = song.section("Ab/C | Gm/D | D7 | D7 | Gm");
         s.swell(0.9, 0.8).melody(box, endingTune);
         s.swell(0.9, 0.6).sustain(voices);
         s.bass(bass, "1--- ---- ----");

@@ -45,7 +45,7 @@ struct Arrangement {
     Part& rush = song.part(riser, {.level = -13, .reverb = 0.4});
 
     void intro() {
-        const Section s = song.section("Am | F | Dm7 | Esus4 E");
+        Section s = song.section("Am | F | Dm7 | Esus4 E");
         s.swell(0.55, 1).arpeggio(arp, ripple);
         s.swell(0.7, 0.9).sustain(pad);
         s.melody(bell, "A4:3 C5 E5:10 | A4:3 C5 F5:10 | A4:3 D5 F5:10 | E5:16");
@@ -56,7 +56,7 @@ struct Arrangement {
     }
 
     Section verse(std::string_view answer) {
-        const Section s = song.section(verseChords);
+        Section s = song.section(verseChords);
         s.swell(0.85, 0.85).melody(lead, call);
         s.bars(5, 8).swell(0.85, 0.95).melody(lead, answer);
         s.swell(0.8, 0.8).sustain(pad);
@@ -68,13 +68,13 @@ struct Arrangement {
     }
 
     void firstVerse() {
-        const Section s = verse(fallingAnswer);
+        Section s = verse(fallingAnswer);
         s.beat(hat, "o.x.");
         s.swell(0.7, 0.7).arpeggio(arp, "0..1 ..2. .3.. 2.1.");
     }
 
     void secondVerse() {
-        const Section s = verse(risingAnswer);
+        Section s = verse(risingAnswer);
         s.beat(hat, "ooXo");
         s.swell(0.75, 0.9).arpeggio(arp, ripple);
         s.bars(5, 8).secondVoice(second, risingAnswer);
@@ -83,7 +83,7 @@ struct Arrangement {
     }
 
     Section chorus() {
-        const Section s = song.section(chorusChords);
+        Section s = song.section(chorusChords);
         s.melody(lead, chorusTune);
         s.sustain(pad);
         s.arpeggio(arp, "0231 3424 5342 3120");
@@ -99,7 +99,7 @@ struct Arrangement {
     }
 
     void breakdown() {
-        const Section s = song.section("Fmaj7 | G | Am | C/E | Dm7 | Em7 | F | G");
+        Section s = song.section("Fmaj7 | G | Am | C/E | Dm7 | Em7 | F | G");
         s.melody(bell, breakTune);
         s.swell(0.65, 1).sustain(pad);
         s.swell(0.5, 1).arpeggio(arp, ripple);
@@ -113,13 +113,13 @@ struct Arrangement {
     }
 
     void lastChorus() {
-        const Section s = chorus();
+        Section s = chorus();
         s.secondVoice(second, chorusTune);
         s.swell(0.6, 0.6).melody(bell, chorusTune);
     }
 
     void ending() {
-        const Section s = song.section("F | G | A");
+        Section s = song.section("F | G | A");
         s.melody(lead, endingTune);
         s.secondVoice(second, endingTune);
         s.sustain(pad);

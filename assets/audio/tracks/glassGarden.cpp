@@ -44,7 +44,7 @@ struct Arrangement {
     Part& cymbal = song.part(crashCymbal, {.level = -16, .reverb = 0.3});
 
     void intro() {
-        const Section s = song.section("Dadd9 | Gmaj7 Asus4");
+        Section s = song.section("Dadd9 | Gmaj7 Asus4");
         s.arpeggio(plucks, "0123 4321");
         s.swell(0.5, 0.8).sustain(pad);
         s.swell(0.4, 1).beat(seeds, "xoXo");
@@ -52,7 +52,7 @@ struct Arrangement {
     }
 
     Section verse(Part& soloist) {
-        const Section s = song.section(verseChords);
+        Section s = song.section(verseChords);
         s.melody(soloist, verseTune);
         s.arpeggio(plucks, lilt);
         s.bass(bass, "1--- --1- 8--. 1-5-");
@@ -63,14 +63,14 @@ struct Arrangement {
     }
 
     void secondVerse() {
-        const Section s = verse(wind);
+        Section s = verse(wind);
         s.melody(bell, replies);
         s.chords(keys, "..x- .o.. ..x- -.o.");
         s.beat(hands, "..o. .oX. ..oo ..XX");
     }
 
     Section chorus() {
-        const Section s = song.section(chorusChords);
+        Section s = song.section(chorusChords);
         s.melody(wind, chorusTune);
         s.sustain(pad);
         s.arpeggio(plucks, "0123 4323");
@@ -85,7 +85,7 @@ struct Arrangement {
     }
 
     void bridge() {
-        const Section s = song.section("Bbmaj7 | C | Dm7 | Asus4 A");
+        Section s = song.section("Bbmaj7 | C | Dm7 | Asus4 A");
         s.melody(mallets, bridgeTune);
         s.swell(0.6, 1).sustain(pad);
         s.sustain(keys);
@@ -95,13 +95,13 @@ struct Arrangement {
     }
 
     void lastChorus() {
-        const Section s = chorus();
+        Section s = chorus();
         s.swell(0.75, 0.75).secondVoice(mallets, chorusTune);
         s.swell(0.7, 0.7).melody(bell, chorusTune);
     }
 
     void ending() {
-        const Section s = song.section("Gmaj7 | Gm6 | Dadd9");
+        Section s = song.section("Gmaj7 | Gm6 | Dadd9");
         s.melody(mallets, "r:2 F#5 A5 F#5 E5:3 D5 B4:2 | r:2 E5 G5 E5 D5:3 Bb4 E5:2 | D5:16");
         s.swell(0.9, 0.6).sustain(pad);
         s.sustain(keys);

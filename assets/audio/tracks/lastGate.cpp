@@ -44,7 +44,7 @@ struct Arrangement {
     Part& crash = song.part(crashCymbal, {.level = -12, .reverb = 0.3});
 
     void intro() {
-        const Section s = song.section("F | Eb/F | Db | Csus4 C");
+        Section s = song.section("F | Eb/F | Db | Csus4 C");
         s.beat(toms, "X.o x.. X.o xoo");
         s.swell(0.6, 1).sustain(voices);
         s.swell(0.6, 1).arpeggio(runs, "012 321");
@@ -54,7 +54,7 @@ struct Arrangement {
     }
 
     Section march() {
-        const Section s = song.section(marchChords);
+        Section s = song.section(marchChords);
         s.melody(horns, marchTune);
         s.arpeggio(runs, "012 321");
         s.bass(bass, gallop);
@@ -66,7 +66,7 @@ struct Arrangement {
     }
 
     void secondMarch() {
-        const Section s = march();
+        Section s = march();
         s.secondVoice(lowHorns, marchTune);
         s.swell(0.7, 1).sustain(voices);
         s.beat(hat, "Xox");
@@ -74,7 +74,7 @@ struct Arrangement {
     }
 
     Section anthem() {
-        const Section s = song.section(anthemChords);
+        Section s = song.section(anthemChords);
         s.melody(violins, anthemTune);
         s.sustain(voices);
         s.chords(lowHorns, "x-- ..o x-- ooo");
@@ -90,7 +90,7 @@ struct Arrangement {
     }
 
     void lull() {
-        const Section s = song.section("Dm | C | Bb | A | Gm | Dm/F | Bb | Asus4 A");
+        Section s = song.section("Dm | C | Bb | A | Gm | Dm/F | Bb | Asus4 A");
         s.melody(wind, lullTune);
         s.swell(0.6, 1).sustain(voices);
         s.swell(0.6, 1).arpeggio(runs, "0.1 2.1");
@@ -100,7 +100,7 @@ struct Arrangement {
     }
 
     void ending() {
-        const Section s = song.section("Db | Eb | F");
+        Section s = song.section("Db | Eb | F");
         s.melody(horns, endingTune);
         s.swell(0.7, 0.7).melody(violins, endingTune);
         s.sustain(lowHorns);

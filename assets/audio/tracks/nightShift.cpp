@@ -46,7 +46,7 @@ struct Arrangement {
     }
 
     void intro() {
-        const Section s = song.section("Abmaj7 | G7sus4 G7");
+        Section s = song.section("Abmaj7 | G7sus4 G7");
         s.swell(0.75, 0.75).sustain(keys);
         s.arpeggio(plucks, "..34 5-6- ..54 3-2-");
         s.swell(0.4, 0.9).beat(hat, "x.oo");
@@ -54,7 +54,7 @@ struct Arrangement {
     }
 
     void firstTheme() {
-        const Section s = song.section(themeChords);
+        Section s = song.section(themeChords);
         groove(s);
         s.melody(vibes, theme);
         s.bars(1, 4).beat(rim, ".... X...");
@@ -62,7 +62,7 @@ struct Arrangement {
     }
 
     void bridge() {
-        const Section s = song.section(bridgeChords);
+        Section s = song.section(bridgeChords);
         s.melody(wind, bridgeTune);
         s.swell(0.8, 1).sustain(pad);
         s.chords(keys, "X--o ..x- x--o ..o-");
@@ -75,7 +75,7 @@ struct Arrangement {
     }
 
     void secondTheme() {
-        const Section s = song.section(themeChords);
+        Section s = song.section(themeChords);
         groove(s);
         s.melody(vibes, ornamentedTheme);
         s.swell(0.45, 0.5).melody(wind, descant);
@@ -86,7 +86,7 @@ struct Arrangement {
     }
 
     void ending() {
-        const Section s = song.section("Abmaj7 | Dbmaj7 | Cm9");
+        Section s = song.section("Abmaj7 | Dbmaj7 | Cm9");
         s.melody(vibes, "r:4 C5:2 Eb5 G5:3 Ab5:1 G5:2 Eb5 | F5:6 C5:2 Ab4:4 C5 | D5:16");
         s.swell(0.8, 0.65).sustain(keys);
         s.swell(0.8, 0.6).sustain(pad);

@@ -48,7 +48,7 @@ struct Arrangement {
     }
 
     void intro() {
-        const Section s = song.section(verseChords);
+        Section s = song.section(verseChords);
         s.swell(0.55, 1).arpeggio(arp, bounce);
         s.swell(0.7, 0.9).sustain(pad);
         s.bars(1, 4).melody(bell, "C#5:2 F#5 G#5 A5:10 | r:16 | D5:2 F#5 G#5 A5:10");
@@ -58,7 +58,7 @@ struct Arrangement {
     }
 
     Section verse() {
-        const Section s = song.section(verseChords);
+        Section s = song.section(verseChords);
         brokenBeat(s);
         s.melody(reed, verseTune);
         s.swell(0.75, 0.75).sustain(pad);
@@ -67,7 +67,7 @@ struct Arrangement {
     }
 
     void secondVerse() {
-        const Section s = verse();
+        Section s = verse();
         s.arpeggio(arp, bounce);
         s.swell(0.7, 0.7).secondVoice(bell, verseTune);
         s.beat(seeds, "xoXo");
@@ -75,7 +75,7 @@ struct Arrangement {
     }
 
     Section chorus(std::string_view close) {
-        const Section s = song.section(chorusChords);
+        Section s = song.section(chorusChords);
         brokenBeat(s);
         s.melody(lead, chorusOpening);
         s.bars(5, 8).melody(lead, close);
@@ -87,7 +87,7 @@ struct Arrangement {
     }
 
     void halfTime() {
-        const Section s = song.section(verseChords);
+        Section s = song.section(verseChords);
         s.melody(bell, verseTune);
         s.sustain(voices);
         s.swell(0.55, 0.7).bass(bass, "1--- ---- ---- ----");
@@ -99,14 +99,14 @@ struct Arrangement {
     }
 
     void fullChorus(std::string_view close) {
-        const Section s = chorus(close);
+        Section s = chorus(close);
         s.sustain(voices);
         s.swell(0.6, 0.6).secondVoice(reed, chorusOpening);
         s.bars(5, 8).swell(0.6, 0.6).secondVoice(reed, close);
     }
 
     void ending() {
-        const Section s = song.section("D | E | F#m | F#m");
+        Section s = song.section("D | E | F#m | F#m");
         s.melody(lead, "D5:2 F#5 G#5 A5:10 | E5:2 G#5 A5 B5:6 G#5:4 | F#5:16");
         s.bars(1, 3).sustain(voices);
         s.bars(1, 2).bass(bass, "1--- --1- ---- 8---");

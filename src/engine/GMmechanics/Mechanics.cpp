@@ -40,10 +40,11 @@ Mechanics::Mechanics(Play& play)
       listening_(play.runtime.clock) {
     play.field.paddlePad().onTap(listening_, [this] { launchBall(); });
 
-    // A ball that a door has pinched, or that was wedged while big, has lost all its speed, and
-    // would never again begin the contact that gives it some.
+    // A ball that has been pinched comes out with no speed or with far too much, and may not live
+    // to see the next contact, which would mend that.
     listening_.everyFrame([this] {
-        if (ball.velocity().length() < stallSpeed) velocityCheck();
+        const float speed = ball.velocity().length();
+        if (speed < stallSpeed || speed > runawaySpeed) velocityCheck();
     });
 }
 

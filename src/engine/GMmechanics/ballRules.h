@@ -11,6 +11,9 @@ inline constexpr Vec2 launchVelocity{0, -400};
 // Slower than this, the ball counts as not moving along an axis.
 inline constexpr float stallSpeed = 30;
 
+// Faster than bumpers and belts can make it.
+inline constexpr float runawaySpeed = 1500;
+
 // Off the paddle: a little faster upward, and sideways by how far from its centre it was hit.
 Vec2 rebound(Vec2 incoming, float offCentre);
 
