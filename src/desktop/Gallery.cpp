@@ -19,12 +19,15 @@ ImageRef Gallery::find(const std::string& path) {
 
 const Bitmap& Gallery::pixels(const Image& image) {
     Entry& entry = entries_.at(image.path);
-    if (!entry.read) {
+    if (!entry.pixels) {
         keepToBudget();
         entry.pixels = readBitmap(folder_ / image.path);
-        entry.read = true;
     }
     return entry.pixels;
+}
+
+void Gallery::forgetPixels() {
+    for (auto& [path, entry] : entries_) entry.pixels.reset();
 }
 
 void Gallery::keepToBudget() {
@@ -36,9 +39,7 @@ void Gallery::keepToBudget() {
     std::int64_t kept = 0;
     for (Entry* entry : idle) {
         kept += std::int64_t{widthOf(entry->pixels)} * heightOf(entry->pixels);
-        if (kept <= idlePixelBudget) continue;
-        entry->pixels.reset();
-        entry->read = false;
+        if (kept > idlePixelBudget) entry->pixels.reset();
     }
 }
 

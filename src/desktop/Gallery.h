@@ -19,11 +19,14 @@ public:
     // Reads the file unless it has been read. Empty when that fails.
     const Bitmap& pixels(const Image& image);
 
+    // Each is read again when it is next needed.
+    void forgetPixels();
+
 private:
     struct Entry {
         ImageRef image;
         Bitmap pixels;
-        bool read = false;
+
         std::uint64_t lastAsked = 0;
     };
 

@@ -69,8 +69,7 @@ void Driver::autoplay(Duration time) {
 }
 
 void Driver::shot(const std::filesystem::path& file) {
-    const Bitmap& canvas = device.paint(app.runtime.stage.drawList());
-    if (cairo_surface_write_to_png(canvas.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+    if (!device.photograph(app.runtime.stage.drawList(), file)) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

@@ -14,13 +14,18 @@ void HeadlessDevice::advanceFrame() {
     for (const auto& answer : std::exchange(unanswered_, {})) answer(false);
 }
 
-const Bitmap& HeadlessDevice::paint(const DrawList& list) {
+const Bitmap& HeadlessDevice::canvas() {
     if (!canvas_) {
         canvas_ =
             blankBitmap(static_cast<int>(screen_.width), static_cast<int>(screen_.height), true);
     }
-    painter_.paint(list, screen_, canvas_);
     return canvas_;
+}
+
+bool HeadlessDevice::photograph(const DrawList& list, const std::filesystem::path& png) {
+    Painter(gallery_, font_).paint(list, screen_, canvas());
+    gallery_.forgetPixels();
+    return cairo_surface_write_to_png(canvas().get(), png.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 void HeadlessDevice::sendLogTo(std::function<void(const std::string&)> sink) {

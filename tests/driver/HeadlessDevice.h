@@ -23,8 +23,9 @@ public:
     // In place of keeping it in `lines`, beginning with those kept so far.
     void sendLogTo(std::function<void(const std::string&)> sink);
 
-    // Draws with the window's own painter.
-    const Bitmap& paint(const DrawList& list);
+    // Both draw with the window's own painter. A photograph keeps nothing ready for the next one.
+    void paint(const DrawList& list) { painter_.paint(list, screen_, canvas()); }
+    bool photograph(const DrawList& list, const std::filesystem::path& png);
 
     std::vector<std::string> sounds;  // by name
     std::vector<std::string> tracks;  // by path
@@ -52,6 +53,7 @@ public:
 
 private:
     void require(const std::string& path);
+    const Bitmap& canvas();
 
     Size screen_;
     std::filesystem::path folder_;
