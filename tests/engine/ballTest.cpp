@@ -116,16 +116,19 @@ TEST(Ball, ThatComesOutOfAPinchStillOrRacingIsPutRight) {
     EXPECT_LT(arena.ball().velocity().length(), runawaySpeed);
 }
 
-TEST(Ball, IsNotSqueezedThroughAWallByADoorOrByItsOwnGrowth) {
-    // A chimney one cell wide at the left wall, and a door that closes against the right wall.
+TEST(Ball, IsNotSqueezedThroughAWallByADoorABeamOrItsOwnGrowth) {
+    // A chimney one cell wide at the left wall, and a beam and doors that close against the right
+    // one.
     Arena arena([](LevelBuilder& level) {
         for (int row = 5; row <= 12; ++row) level.buildDeadBlk(1, 1, row, 2);
+        level.hideExit();
+        level.buildTimerFence(1, 20, 7, 20, 1, 0);
         level.buildTurntable(8, 18, 1);
         level.buildFlapDoor(12, 18, 1);
     });
     arena.watch = [&] { ASSERT_LT(std::abs(arena.ball().position().x), 302); };
-    for (int y = -260; y < -20 && !HasFailure(); y += 11) {
-        for (const int x : {-285, 285}) {
+    for (int y = -390; y < -20 && !HasFailure(); y += 11) {
+        for (const int x : {-285, 286}) {
             arena.throwBall({x, y}, {3, -1});
             arena.wait(600ms);
             if (std::abs(arena.ball().position().x) > 280) arena.give(PillType::bigBall);

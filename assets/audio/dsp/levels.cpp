@@ -73,7 +73,7 @@ double burstLoudness(const Stereo& sound) {
 }
 
 Stereo limited(Stereo sound, double ceiling) {
-    constexpr float attackStep = 1.0f / frames(0.004), releaseStep = 1.0f / frames(0.12);
+    const float attackStep = 1.0f / frames(0.004), releaseStep = 1.0f / frames(0.12);
     const float highest = gainOf(ceiling);
     Signal gain = heights(sound);
     for (float& value : gain) value = highest / std::max(value, highest);

@@ -53,7 +53,6 @@ void Mechanics::launchBall() {
     if (ball.ballLaunched() || ball.changingSize()) return;
     ball.launch(launchVelocity);
     justLaunched_ = true;
-
     play_.sound.playSound(Sfx::ballLaunch);
 }
 
