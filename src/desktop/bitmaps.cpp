@@ -28,7 +28,12 @@ Bitmap toBitmap(SDL_Surface* surface) {
 }
 
 Bitmap readBitmap(const std::filesystem::path& file) {
-    return toBitmap(IMG_Load(file.c_str()));
+    if (file.extension() != ".png") return toBitmap(IMG_Load(file.c_str()));
+
+    // Cairo decodes these straight into its own form, which saves two copies.
+    Bitmap bitmap(cairo_image_surface_create_from_png(file.c_str()));
+    if (cairo_surface_status(bitmap.get()) != CAIRO_STATUS_SUCCESS) bitmap.reset();
+    return bitmap;
 }
 
 }  // namespace tolvaro
