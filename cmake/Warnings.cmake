@@ -6,3 +6,6 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # No fused multiply-add: the same seed must give the same game and the same art on every machine.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Werror -ffp-contract=off)
+
+# Depending on how much it inlines, GCC 12 reports this of the standard library's own strings.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
