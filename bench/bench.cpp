@@ -1,4 +1,4 @@
-// How long the game's work takes, on level 76: the fullest field of the catalogue.
+// How long the game's work takes, on level 76: one of the fullest fields of the catalogue.
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -35,8 +35,9 @@ struct Table {
     void playOn(Duration time) {
         driver.autoplay(time);
         driver.device.sounds.clear();
-        if (driver.play()->mechanics().ended())
+        if (driver.play()->mechanics().ended()) {
             driver.tap(driver.shows("REPLAY") ? "REPLAY" : "CONTINUE");
+        }
     }
 
     Runtime& runtime() { return driver.app.runtime; }
@@ -91,7 +92,6 @@ BENCHMARK(frameWith100PickupsAStormAndASave)
 double secondsToBuild(Table& table) {
     table.driver.tap("PLAY GAME");
     tapTile(table.driver, fullLevel);
-
     double taken = 0;
     while (table.driver.play() == nullptr) {
         taken = secondsTaken([&] { table.driver.wait(frameTime); });

@@ -18,8 +18,9 @@ TTF_Font* openBoldFont() {
     const Pattern found(FcFontMatch(config.get(), wanted.get(), &result));
     FcChar8* file = nullptr;
     int face = 0;
-    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch)
+    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) {
         return nullptr;
+    }
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &face);
     return TTF_OpenFontIndex(reinterpret_cast<const char*>(file), 20, face);
 }

@@ -26,7 +26,6 @@ private:
     struct Entry {
         ImageRef image;
         Bitmap pixels;
-
         std::uint64_t lastAsked = 0;
     };
 

@@ -18,7 +18,7 @@ Sprites buildSprites(Device& device, const ArtPaths& art, bool HD) {
         .flameBurstKit = sheet("flameBurst", {120, 60}),
         .conveyorKit = sheet("convBelt", beltSize),
     };
-    for (const char* name : {"poof", "pillSpawnVFX1", "pillSpawnVFX2", "pillSpawnVFX3"}) {
+    for (const char* name : {"bgGrid", "poof", "pillSpawnVFX1", "pillSpawnVFX2", "pillSpawnVFX3"}) {
         sprites.keptReady.push_back(device.loadImage(art.gameImgPath(name)));
     }
     for (const GemFacts& gem : gemFacts) {

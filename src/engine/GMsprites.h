@@ -17,7 +17,8 @@ struct Sprites {
     SpriteSheet flameBurstKit;
     SpriteSheet conveyorKit;
 
-    // The pictures that come and go during a rally, held so that none is read from disk then.
+    // The pictures that come and go during a rally, so that none is read from disk then, and the
+    // large one behind every level.
     std::vector<ImageRef> keptReady;
 };
 

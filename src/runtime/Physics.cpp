@@ -1,5 +1,6 @@
 #include "runtime/Physics.h"
 
+#include <algorithm>
 #include <span>
 
 #include "runtime/units.h"
@@ -13,9 +14,9 @@ constexpr int positionIterations = 3;
 constexpr Duration stepTime = frameTime / stepsPerFrame;
 constexpr Duration rattleTime = 50ms;
 
-Body* bodyOf(b2Fixture* fixture) {
+Body* bodyOf(b2Body* body) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
-    return reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
+    return reinterpret_cast<Body*>(body->GetUserData().pointer);
 }
 
 }  // namespace
@@ -30,10 +31,11 @@ private:
 
     void report(b2Contact& contact, bool began) {
         if (!physics_.world_->IsLocked()) return;  // not motion: a body is being taken away
-        b2Fixture* first = contact.GetFixtureA();
-        b2Fixture* second = contact.GetFixtureB();
-        if (first->GetBody()->GetType() == b2_staticBody) std::swap(first, second);
-        const bool bounce = !first->IsSensor() && !second->IsSensor();
+        b2Body* first = contact.GetFixtureA()->GetBody();
+        b2Body* second = contact.GetFixtureB()->GetBody();
+        if (first->GetType() == b2_staticBody) std::swap(first, second);
+        const bool bounce =
+            !contact.GetFixtureA()->IsSensor() && !contact.GetFixtureB()->IsSensor();
         if (bounce && rattles(*bodyOf(second), began)) return;
         physics_.reports_.push_back({bodyOf(first), bodyOf(second), began});
     }
@@ -64,10 +66,11 @@ int Physics::bodyCount() const {
     return world_->GetBodyCount();
 }
 
-std::vector<Sighting> Physics::find(int tag) const {
+std::vector<Sighting> Physics::find(std::initializer_list<int> tags) const {
     std::vector<Sighting> found;
     for (b2Body* body = world_->GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (!body->IsEnabled() || bodyOf(body->GetFixtureList())->tag_ != tag) continue;
+        const int tag = bodyOf(body)->tag_;
+        if (!body->IsEnabled() || std::ranges::count(tags, tag) == 0) continue;
         found.push_back({toUnits(body->GetPosition()), toUnits(body->GetLinearVelocity()),
                          body->GetAngle() / radiansPerDegree});
     }

@@ -79,8 +79,8 @@ public:
     bool paused() const { return pauses_ > 0; }
     int bodyCount() const;
 
-    // The active bodies with that tag, the newest first.
-    std::vector<Sighting> find(int tag) const;
+    // The active bodies with one of those tags, the newest first.
+    std::vector<Sighting> find(std::initializer_list<int> tags) const;
 
     // The outlines of the active bodies, for looking at the world over the art.
     void draw(DrawList& list, const Transform& transform) const;

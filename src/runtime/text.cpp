@@ -17,8 +17,9 @@ std::vector<std::string> split(std::string_view text, char separator) {
 std::string withSeparators(std::int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3)
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) {
         text.insert(at, 1, ',');
+    }
     return text;
 }
 

@@ -10,8 +10,9 @@ int scalePercentFor(StoreFamily buildFor, int width, int height) {
     const auto fitting = [](int pixels, int units) { return (100 * pixels + units - 1) / units; };
     const int byHeight = fitting(height, 1024);
 
-    if (buildFor == StoreFamily::AN)
+    if (buildFor == StoreFamily::AN) {
         return 4 * width >= 3 * height ? byHeight : fitting(width, 640);
+    }
     if (buildFor == StoreFamily::AP) {
         if (height == 2048) return 200;
         if (width == 320 && height == 480) return 50;

@@ -38,14 +38,13 @@ Arrival ballArrival(const Play& play) {
 
 std::optional<Arrival> nextPickup(const Play& play) {
     std::optional<Arrival> next;
-    for (const int name : {BodyName::pill, BodyName::coin, BodyName::gem}) {
-        for (const Sighting& thing : play.physics.find(name)) {
-            const float drop = play.paddle().position().y - thing.position.y;
-            if (thing.velocity.y <= 0 || drop < 0) continue;
-            const float seconds = drop / thing.velocity.y;
-            if (next && next->seconds <= seconds) continue;
-            next = Arrival{thing.position.x + thing.velocity.x * seconds, seconds};
-        }
+    for (const Sighting& thing :
+         play.physics.find({BodyName::pill, BodyName::coin, BodyName::gem})) {
+        const float drop = play.paddle().position().y - thing.position.y;
+        if (thing.velocity.y <= 0 || drop < 0) continue;
+        const float seconds = drop / thing.velocity.y;
+        if (next && next->seconds <= seconds) continue;
+        next = Arrival{thing.position.x + thing.velocity.x * seconds, seconds};
     }
     return next;
 }
@@ -86,8 +85,9 @@ void Autopilot::rally(const Play& play) {
 
 float Autopilot::chooseServe(const Play& play) {
     const auto switches = placesOf_("switchBlockON");
-    if (!switches.empty() && whim_.percent() <= 90)
+    if (!switches.empty() && whim_.percent() <= 90) {
         return std::ranges::max(switches, {}, &Vec2::y).x;
+    }
     return static_cast<float>(whim_.between(play.paddle().paddMaxXL(), play.paddle().paddMaxXR()));
 }
 

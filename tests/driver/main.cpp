@@ -36,8 +36,9 @@ public:
     template <class T>
     T last(std::string_view what) {
         const T word = next<T>(what);
-        if (!(words_ >> std::ws).eof())
+        if (!(words_ >> std::ws).eof()) {
             throw std::runtime_error(fmt::format("expected only {}", what));
+        }
         return word;
     }
 

@@ -42,7 +42,7 @@ public:
     EffectFlags& effects() const { return play()->effects; }
     int score() const { return counters().levelScore; }
 
-    std::vector<Sighting> bodies(int name) const { return app.runtime.physics.find(name); }
+    std::vector<Sighting> bodies(int name) const { return app.runtime.physics.find({name}); }
     bool worldRuns() const { return !app.runtime.physics.paused(); }
 
     void launch() { tap(Vec2{0, 450}); }

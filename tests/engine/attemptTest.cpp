@@ -44,8 +44,9 @@ std::vector<std::string> stateOf(const Arena& arena) {
     std::vector<std::string> state;
     for (const Seen& seen : arena.pictures()) {
         const auto is = [&](const char* part) { return seen.name.find(part) != std::string::npos; };
-        if (is("ballard1") || is("rotHinge1") || is("btnPause") || is("panel") || is("lvlArt"))
+        if (is("ballard1") || is("rotHinge1") || is("btnPause") || is("panel") || is("lvlArt")) {
             continue;
+        }
         state.push_back(fmt::format("{} {} {} {} {}", seen.name, seen.at.x, seen.at.y,
                                     seen.size.width, seen.alpha));
     }
@@ -86,8 +87,9 @@ TEST(Level, AReplayRestoresEveryPieceAndLeavingLeavesNothingBehind) {
             arena.autoplay(3s + round * 70ms);
             for (int bolt = 0; bolt < round; ++bolt) arena.strike();
             arena.config().LIFEBANK = 3;
-            if (arena.flags().gamePaused)
+            if (arena.flags().gamePaused) {
                 arena.tap(arena.shows("CONTINUE") ? "CONTINUE" : "REPLAY LEVEL");
+            }
         }
         arena.wait(800ms);  // for a red flash to fade
         if (arena.flags().gamePaused) arena.tap("CONTINUE");

@@ -140,7 +140,6 @@ TEST(Fence, ACoinFenceDropsItsCoinWhereTheBallInPlayIs) {
 TEST(Fence, ABallPinchedAgainstACoinFenceIsNoFountain) {
     Arena arena([](LevelBuilder& level) { level.buildCoinFence(2, 2, 18, 2, 99); });
     arena.throwBall({-285, -160}, {600, 0});
-
     arena.wait(1s);
     EXPECT_THAT(arena.heard("laserHit"), IsBetween(10, 21));
 }

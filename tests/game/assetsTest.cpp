@@ -62,8 +62,9 @@ TEST(Assets, EveryPictureDecodesAndTheFineOnesAreTwiceTheCoarse) {
     for (int n = 1; n <= 4; ++n) others.push_back(fmt::format("adsAP/gameAd{}.png", n));
     for (const fs::path& card : filesUnder(root / "art/help")) others.push_back("art/help" / card);
     for (const char* cells : {"1x1", "1x2", "2x1", "2x2"}) {  // chosen by chance
-        for (int n = 1; n <= 4; ++n)
+        for (int n = 1; n <= 4; ++n) {
             others.push_back(ArtPaths(false).blkPath(fmt::format("scar{}-{}", cells, n)));
+        }
     }
     for (const std::string& path : others) EXPECT_TRUE(readBitmap(root / path)) << path;
 }

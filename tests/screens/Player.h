@@ -39,7 +39,7 @@ public:
 
     void take(int bodyName) {
         wait(100ms);
-        throwBall(app.runtime.physics.find(bodyName).at(0).position + Vec2{0, 8}, {0, -100});
+        throwBall(app.runtime.physics.find({bodyName}).at(0).position + Vec2{0, 8}, {0, -100});
         wait(frameTime);
     }
 

@@ -93,8 +93,9 @@ const std::string secondSet =
     "INSERT INTO levels SELECT NULL, level, 0, 0, 0, 0, 0, 0, 0 FROM levels;";
 
 TEST_F(Saves, WhateverTheFilesHoldAStartEndsWithOneRowALevelAndAllProgress) {
-    for (const std::string& table :
-         {std::string(), oldTable, oldTable + newColumn, oldTable + newColumn + secondSet}) {
+    const std::array tables{std::string(), oldTable, oldTable + newColumn,
+                            oldTable + newColumn + secondSet};
+    for (const std::string& table : tables) {
         for (const std::string version : {"none", "1.0", "1.1", "2\n"}) {
             SCOPED_TRACE(testing::Message() << version << table);
             fs::remove(save.path() / dbFile);

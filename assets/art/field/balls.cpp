@@ -39,8 +39,9 @@ void chrome(Canvas& canvas) {
 void ivoryShot(Canvas& canvas) {
     sphere(canvas, enamel(ivory));
     inlay(canvas, arc(26, 40, 140, 7).moved({0, -22}), polished(copper.toned(0.2)));
-    for (const double angle : {66.0, 82.0, 98.0, 114.0})
+    for (const double angle : {66.0, 82.0, 98.0, 114.0}) {
         rivet(canvas, polar(26, angle) + Point{0, -22}, 1.4, gold);
+    }
 }
 
 void neonOrb(Canvas& canvas) {

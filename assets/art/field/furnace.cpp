@@ -55,8 +55,9 @@ void boiler(Canvas& canvas, Fire fire) {
     canvas.solid(tank, polished(sooted(rgb(0xb8502a), fire)), 13);
     canvas.raised(box({4.5, boilerSize.h + 1}, 1).moved({21, 0}).paired(), bands, 1.6);
     for (const double y : {-11.0, 0.0, 11.0}) {
-        for (const double x : {-29.0, 29.0})
+        for (const double x : {-29.0, 29.0}) {
             rivet(canvas, {x, y}, 1.4, sooted(copper.toned(0.4), fire));
+        }
     }
     firebox(canvas, fire);
     gauge(canvas, {24, -19}, 8, sooted(ivory, fire), fire == Fire::lit ? -35 : 140);

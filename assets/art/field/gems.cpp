@@ -35,8 +35,9 @@ Path facetRing(Canvas& canvas, const Path& outer, double shrink, Colour colour, 
         // Light that enters on the near side comes out again on the far one.
         const double tone = facing + 1.2 * ease(-0.75, -1, facing) - 0.1;
         facet(canvas, {outer[i], outer[next], inner[next], inner[i]}, colour, tone);
-        if (split)
+        if (split) {
             facet(canvas, {middle, inner[next], inner[i]}, colour, 0.75 - 1.3 * std::abs(tone));
+        }
     }
     return inner;
 }
@@ -80,9 +81,10 @@ void diamond(Canvas& canvas, Colour colour) {
         facet(canvas, {girdle[i], girdle[i + 1], tip}, colour, tones[i] - 0.1);
         facet(canvas, {crown[i], girdle[i], girdle[i + 1]}, colour,
               tones[(i + 3) % tones.size()] + 0.25);
-        if (i > 0)
+        if (i > 0) {
             facet(canvas, {crown[i - 1], crown[i], girdle[i]}, mix(colour, white, 0.6),
                   1.2 - 0.4 * static_cast<double>(i));
+        }
     }
 }
 
@@ -105,8 +107,9 @@ void pearl(Canvas& canvas, Colour colour) {
 
 void sapphire(Canvas& canvas, Colour colour) {
     Path outline = corners(6, 1, -90);
-    for (std::size_t i = 0; i < outline.size(); ++i)
+    for (std::size_t i = 0; i < outline.size(); ++i) {
         outline[i] = outline[i] * (i % 2 == 0 ? 10.4 : 7.5);
+    }
     canvas.placed({{0, 1.2}}, [&] { brilliant(canvas, outline, colour); });
 }
 

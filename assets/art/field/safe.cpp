@@ -34,8 +34,9 @@ void closedSafe(Canvas& canvas, int boltsDrawn) {
     for (int bolt = 0; bolt < boltCount; ++bolt) {
         const double angle = 225 + 90 * bolt;
         const bool drawn = bolt < boltsDrawn;
-        if (!drawn)
+        if (!drawn) {
             canvas.raised(box({14, 7}, 2).moved({33, 0}).turned(angle), polished(brass), 2.5);
+        }
         lamp(canvas, polar(46, angle), 2.6, drawn ? go : orange);
     }
     const Shape handle =
@@ -50,8 +51,9 @@ void openSafe(Canvas& canvas) {
     cabinet(canvas);
     canvas.within(disc(doorRadius + 1), [&] {
         halo(canvas, {0, 8}, 44, gold.faded(0.9));
-        for (const double x : {-20.0, 20.0, -8.0, 8.0})
+        for (const double x : {-20.0, 20.0, -8.0, 8.0}) {
             paintCoin(canvas, {x, 28 - std::abs(x) * 0.45}, 8);
+        }
         paintGem(canvas, Gem::emerald, {{-11, 8}, 1, -20});
         paintGem(canvas, Gem::ruby, {{17, 8}, 1, 15});
         paintGem(canvas, Gem::sapphire, {{4, 14}, 0.9, 10});

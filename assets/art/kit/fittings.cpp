@@ -21,8 +21,9 @@ void cornerRivets(Canvas& canvas, Size spread, double radius, Colour metal) {
 }
 
 void rivetRing(Canvas& canvas, int count, double spread, double radius, Colour metal) {
-    for (const Point at : corners(count, spread, fullTurn / count / 2))
+    for (const Point at : corners(count, spread, fullTurn / count / 2)) {
         rivet(canvas, at, radius, metal);
+    }
 }
 
 void nut(Canvas& canvas, Point at, double radius, Colour metal) {

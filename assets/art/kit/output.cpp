@@ -47,8 +47,9 @@ Surface reduced(const Surface& source, int factor) {
         for (int down = 0; down < factor; ++down) {
             const auto* bytes = rowOf<std::uint8_t>(source, y * factor + down);
             for (int x = 0; x < width * factor; ++x) {
-                for (int channel = 0; channel < 4; ++channel)
+                for (int channel = 0; channel < 4; ++channel) {
                     sums[x / factor * 4 + channel] += *bytes++;
+                }
             }
         }
         std::ranges::transform(sums, rowOf<std::uint8_t>(result, y),
@@ -81,8 +82,9 @@ bool writeJpeg(const Surface& image, const std::filesystem::path& path) {
         const auto* pixels = rowOf<std::uint32_t>(image, static_cast<int>(jpeg.next_scanline));
         samples.clear();
         for (JDIMENSION x = 0; x < jpeg.image_width; ++x) {
-            for (const int shift : {16, 8, 0})
+            for (const int shift : {16, 8, 0}) {
                 samples.push_back(static_cast<JSAMPLE>(pixels[x] >> shift));
+            }
         }
         JSAMPROW row = samples.data();
         jpeg_write_scanlines(&jpeg, &row, 1);

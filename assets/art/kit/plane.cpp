@@ -21,8 +21,9 @@ Surface Plane::toMask() const {
     Surface mask{cairo_image_surface_create(CAIRO_FORMAT_A8, width_, height_)};
     for (int y = 0; y < height_; ++y) {
         auto* row = rowOf<std::uint8_t>(mask, y);
-        for (int x = 0; x < width_; ++x)
+        for (int x = 0; x < width_; ++x) {
             row[x] = static_cast<std::uint8_t>(std::lrint(at(x, y) * 255));
+        }
     }
     cairo_surface_mark_dirty(mask.get());
     return mask;

@@ -146,8 +146,9 @@ Path trace(const std::function<Point(double t)>& curve) {
 
 Path corners(int count, double radius, double firstAngle) {
     Path path;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         path.push_back(polar(radius, firstAngle + fullTurn * i / count));
+    }
     return path;
 }
 

@@ -44,10 +44,12 @@ void floor(Canvas& canvas) {
     canvas.within(ground, [&] {
         canvas.wash(Paint::downward(floorLine, hallSize.h / 2, {hall.toned(0.05), night}));
         Shape joints;
-        for (double x = -600; x <= 600; x += 60)
+        for (double x = -600; x <= 600; x += 60) {
             joints += line({{x, floorLine}, {x * 2.2, hallSize.h / 2}}, 1.6);
-        for (const double y : {0.0, 16.0, 40.0, 76.0, 130.0})
+        }
+        for (const double y : {0.0, 16.0, 40.0, 76.0, 130.0}) {
             joints += box({hallSize.w, 1.6}).moved({0, floorLine + y});
+        }
         canvas.fill(joints, black.faded(0.5));
     });
     canvas.glow(box({hallSize.w, 40}).moved({0, floorLine}), haze.faded(0.14), 40);

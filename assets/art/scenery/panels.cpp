@@ -197,8 +197,9 @@ void tank(Canvas& canvas, Colour fluid, Dice dice) {
 
 void laboratory(Canvas& canvas) {
     backing(canvas, rgb(0x262338));
-    for (const double x : {-edgeX, -edgeX / 2, 0.0, edgeX / 2, edgeX})
+    for (const double x : {-edgeX, -edgeX / 2, 0.0, edgeX / 2, edgeX}) {
         pipe(canvas, x, {14, panelSize.h}, 240, gunmetal);
+    }
     forEachCell(canvas, panelSize, {edgeX / 2, 240}, 0, [&](double luck) {
         tank(canvas, luck > -0.3 ? mix(violet, indigo, 0.4) : teal,
              Dice(static_cast<int>(luck * 1000)));
@@ -211,8 +212,9 @@ void fanVault(Canvas& canvas) {
         canvas.shadow(disc(46), 5);
         canvas.fill(disc(46), Paint::downward(-46, 20, {rgb(0x28347a).toned(0.15 * luck), night}));
         Shape ribs = arc(34, 190, 350, 1);
-        for (double angle = -140; angle < -30; angle += 16.67)
+        for (double angle = -140; angle < -30; angle += 16.67) {
             ribs += line({{0, 8}, polar(45, angle)}, 1.1);
+        }
         canvas.fill(ribs, gilt.colour.faded(0.65));
         canvas.solid(ring(45, 3.4), gilt, 1.7);
     });
@@ -237,8 +239,9 @@ void mine(Canvas& canvas) {
         const Colour colour = mix(azure, rose, 0.5 + 0.6 * luck).toned(-0.25);
         canvas.placed({{0, 90 * luck}}, [&] {
             halo(canvas, {0, -20}, 70, colour.faded(0.4));
-            for (const double lean : {-50.0, 44.0, -20.0, 12.0})
+            for (const double lean : {-50.0, 44.0, -20.0, 12.0}) {
                 crystal(canvas, {{}, 1.1 - std::abs(lean) / 110, lean + 14 * luck}, colour);
+            }
             canvas.raised(hexagon(15).stretched(1.3, 0.7), stone(rgb(0x2c3040)), 6, Edge::facet);
         });
     });

@@ -32,8 +32,9 @@ void Stage::way(const Path& path) {
     for (std::size_t i = 1; i < path.size(); ++i) {
         const Point leg = path[i] - path[i - 1];
         const double count = std::round(length(leg) / dotPitch);
-        for (double step = 0; step < count; ++step)
+        for (double step = 0; step < count; ++step) {
             dots += disc(2).moved(path[i - 1] + leg * (step / count));
+        }
     }
     const double heading = angleOf(path.back() - path[path.size() - 2]);
     dots += polygon({{6, 0}, {-7, -7}, {-7, 7}}).turned(heading).moved(path.back());
@@ -70,8 +71,9 @@ void Stage::fence(Laser kind, Point from, Point to, bool lit) {
     const double angle = angleOf(to - from);
     canvas_.placed({from, 1, angle}, [&] {
         canvas_.within(box({span, beamPiece}).moved({span / 2, 0}), [&] {
-            for (double x = beamPiece / 2; lit && x < span + beamPiece; x += beamPiece)
+            for (double x = beamPiece / 2; lit && x < span + beamPiece; x += beamPiece) {
                 put(beams[index], {x, 0});
+            }
         });
     });
     for (const auto& [end, facing] : {std::pair{from, angle}, {to, angle + 180}}) {

@@ -44,8 +44,9 @@ void nameplate(Canvas& canvas, const Shape& letters, const Shape& filler = {}) {
     canvas.shadow(backing.grown(10), 6);
     canvas.solid(backing.grown(10), polished(silver), 2.5);
     canvas.fill(backing.grown(7), Paint::downward(-35, 35, {azure.toned(-0.55), night}));
-    for (double depth = 4; depth > 0; --depth)
+    for (double depth = 4; depth > 0; --depth) {
         canvas.fill(letters.moved({depth * 0.4, depth}), copper.toned(-0.15 * depth));
+    }
     canvas.solid(letters, polished(gold.toned(0.1)), 3, Edge::facet);
     canvas.within(letters, [&] {
         canvas.fill(box({400, 30}).moved({0, -15}),

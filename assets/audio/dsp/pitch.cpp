@@ -15,8 +15,9 @@ double hertz(int pitch) {
 int takeNoteName(std::string_view& text) {
     constexpr std::string_view keyboard = "C D EF G A B";
     const std::size_t key = text.empty() ? std::string_view::npos : keyboard.find(text.front());
-    if (key == std::string_view::npos)
+    if (key == std::string_view::npos) {
         throw std::invalid_argument("not a note: " + std::string(text));
+    }
     text.remove_prefix(1);
     const int accidental = text.starts_with('#') ? 1 : text.starts_with('b') ? -1 : 0;
     if (accidental != 0) text.remove_prefix(1);

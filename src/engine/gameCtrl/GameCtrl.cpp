@@ -9,18 +9,18 @@ struct GameCtrl::Game {
     Game(Shell& shell, const OverlayBuilder& buildOverlays)
         : layers(shell.layers),
           overlays(buildOverlays(*layers.GMUI)),
-          sprites(buildSprites(shell.runtime.device, shell.art, shell.switches.HD)),
           pending(shell.runtime.clock) {}
 
     PlayLayers layers;
     std::unique_ptr<Overlays> overlays;
-    Sprites sprites;
     std::unique_ptr<Level> level;
     Scope pending;
 };
 
 GameCtrl::GameCtrl(Shell& shell, Catalogue callLvlBuilder)
-    : shell_(shell), callLvlBuilder_(std::move(callLvlBuilder)) {}
+    : shell_(shell),
+      callLvlBuilder_(std::move(callLvlBuilder)),
+      sprites_(buildSprites(shell.runtime.device, shell.art, shell.switches.HD)) {}
 
 GameCtrl::~GameCtrl() = default;
 
@@ -50,7 +50,7 @@ void GameCtrl::buildGMlevel() {
     const Surroundings surroundings{runtime,         runtime.random, runtime.physics,
                                     shell_.switches, shell_.art,     shell_.layers.geometry,
                                     shell_.settings, shell_.db,      shell_.sound,
-                                    flags,           game_->layers,  game_->sprites,
+                                    flags,           game_->layers,  sprites_,
                                     *game_->overlays};
     game_->level = std::make_unique<Level>(surroundings, callLvlBuilder_);
     launchLoadScrn_.reset();

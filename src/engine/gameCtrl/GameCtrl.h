@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/GMsprites.h"
 #include "engine/Overlays.h"
 #include "engine/state.h"
 #include "shell/Shell.h"
@@ -56,6 +57,7 @@ private:
 
     Shell& shell_;
     std::function<void(int, LevelBuilder&)> callLvlBuilder_;
+    Sprites sprites_;
     Owned<Group> launchLoadScrn_;
     std::unique_ptr<Game> game_;
 };
