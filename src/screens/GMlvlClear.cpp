@@ -44,7 +44,7 @@ private:
     void ordinaryClear() {
         title("WELL DONE!");
         line("AND UNLOCKED THE NEXT LEVEL", messageY + lineGap);
-        button("NEXT LEVEL", nextY, greenFont, Sfx::btnClick1, [this] { goOn({}); });
+        button("NEXT LEVEL", nextY, greenFont, Sfx::btnClick1, [this] { nextLevel(); });
         if (counters_.superkeyGrabbed == 0) {
             button("REPLAY", replayY, orangeFont, Sfx::btnClick1, [this] { replay(); });
             scores(-15);
@@ -58,6 +58,17 @@ private:
             popupSprBnsLevel(front_, OpenedFrom::levelClear);
         });
         scores(125);
+    }
+
+    // Nothing beyond the path's last level is played as a regular level, so the path ends on the
+    // map, where the bonus levels are entered by their keys.
+    void nextLevel() {
+        if (counters_.lvlComplete < lastPathLevel) {
+            goOn({});
+            return;
+        }
+        markSuperKeyLevel();
+        front_.returnToFElvlMenu();
     }
 
     void endOfGame() {

@@ -225,5 +225,19 @@ TEST_P(Journey, TheLastLevelWithTheLongestNumbers) {
     EXPECT_EQ(save.config().LVLPROGRESS, 90);
 }
 
+TEST_P(Journey, ThePathEndsOnTheMapAfterItsLastLevel) {
+    Player player = start({.LVLPROGRESS = 129, .COINCOUNT = 500}, 130);
+    player.enter(130);
+    player.take(BodyName::exit);
+    EXPECT_THAT(player.words(), IsSupersetOf({"WELL DONE!", "NEXT LEVEL", "REPLAY"}));
+    player.press("NEXT LEVEL");
+    player.wait(1s);
+    EXPECT_EQ(player.play(), nullptr);
+    EXPECT_THAT(player.words(), AllOf(Contains("130"), Not(Contains("BUILDING LEVEL 131..."))));
+    EXPECT_EQ(save.row(131), LevelRow{.unlocked = true});
+    EXPECT_EQ(save.config().LVLPROGRESS, 130);
+    EXPECT_EQ(coins(), 500);
+}
+
 }  // namespace
 }  // namespace tolvaro
