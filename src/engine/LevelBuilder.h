@@ -26,6 +26,9 @@ struct LevelHeader {
 // As a block's ticket weight: the block's own area in cells.
 inline constexpr int TIX = -1;
 
+// As a gem's kind: a ruby or an emerald, drawn when the level is built.
+inline constexpr int rubyOrEmerald = 7;
+
 // L hinges at the lower right corner and R at the lower left; L2 and R2 are turned half a turn.
 enum class FlapSide { L, R, L2, R2 };
 
@@ -56,9 +59,10 @@ public:
     virtual void buildBankBlk(int row, int col) = 0;
     virtual void buildChestBlk(int row, int col) = 0;
 
-    // Gems: 1 ruby, 2 emerald, 3 diamond, 4 amber, 5 pearl, 6 sapphire. A lying gem's kind and a
-    // safe's gems are left to chance when 0. A knob drops 0 rubies, 1 coins, 2 emeralds.
-    virtual void placeGem(int row, int col, int kind = 0) = 0;
+    // Gems: 1 ruby, 2 emerald, 3 diamond, 4 amber, 5 pearl, 6 sapphire; any other kind is a ruby
+    // at 0 or below and rubyOrEmerald above. A safe's gems are left to chance when 0. A knob
+    // drops 0 rubies, 1 coins, 2 emeralds.
+    virtual void placeGem(int row, int col, int kind = rubyOrEmerald) = 0;
     virtual void buildGemWindow(int row, int col, int kind = 1, int gems = 5) = 0;
     virtual void buildGemSafe(int row, int col, int gems = 0) = 0;
     virtual void buildKnob(int row, int col, int kind = 1) = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "runtime/Random.h"
+
 namespace tolvaro {
 namespace {
 
@@ -25,6 +27,12 @@ Gem inBand(std::span<const Band> bands, int roll) {
 }
 
 }  // namespace
+
+Gem gemOfKind(int kind, Random& random) {
+    if (kind <= 0) return ruby;
+    if (kind > std::ssize(gemFacts)) return random.between(1, 2) == 1 ? ruby : emerald;
+    return static_cast<Gem>(kind);
+}
 
 Gem treasureGem(int roll) {
     return inBand(treasureBands, roll);

@@ -5,6 +5,8 @@
 
 namespace tolvaro {
 
+class Random;
+
 // Numbered as the level definitions name them.
 enum class Gem { ruby = 1, emerald, diamond, amber, pearl, sapphire };
 
@@ -26,6 +28,10 @@ constexpr const GemFacts& factsOf(Gem gem) {
 inline std::string largePicture(const GemFacts& gem) {
     return std::string(gem.prefix) + "Sing2";
 }
+
+// The gem of a kind that a level gives. Outside the six it is a common one: a ruby at 0 or below,
+// and above 6 a ruby or an emerald, drawn now.
+Gem gemOfKind(int kind, Random& random);
 
 // The gem of a chest or a rain, for a roll from 1 to 100.
 Gem treasureGem(int roll);

@@ -1,4 +1,6 @@
 // Blocks and the things that the ball collects, with what falls from them.
+#include <set>
+
 #include "engine/Arena.h"
 
 namespace tolvaro {
@@ -202,6 +204,24 @@ TEST(Gems, ALyingOneIsCreditedAtOnce) {
     EXPECT_EQ(arena.score(), 150);
 }
 
+TEST(Gems, AKindOutsideTheSixIsACommonGem) {
+    const auto gemOf = [](const Pieces& piece, std::uint64_t seed) -> std::string {
+        const Arena arena(piece, {.seed = seed});
+        if (arena.pictured("ruby") > 0) return "ruby";
+        return arena.pictured("emld") > 0 ? "emerald" : "another";
+    };
+    for (const int kind : {0, -2}) {
+        EXPECT_EQ(gemOf([kind](auto& l) { l.placeGem(10, 10, kind); }, 1), "ruby");
+        EXPECT_EQ(gemOf([kind](auto& l) { l.buildGemWindow(10, 10, kind); }, 1), "ruby");
+    }
+    std::set<std::string> drawn;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        drawn.insert(gemOf([](auto& l) { l.placeGem(10, 10); }, seed));
+        drawn.insert(gemOf([](auto& l) { l.buildGemWindow(10, 10, 7); }, seed));
+    }
+    EXPECT_THAT(drawn, ElementsAre("emerald", "ruby"));
+}
+
 TEST(Gems, WindowsSafesAndKnobsGiveTheirsHitByHit) {
     struct Case {
         Pieces piece;
@@ -212,6 +232,7 @@ TEST(Gems, WindowsSafesAndKnobsGiveTheirsHitByHit) {
     const std::vector<Case> cases{
         {[](auto& l) { l.buildGemWindow(10, 10, 1, 3); }, "1233", 3 * 10 + 20, true},
         {[](auto& l) { l.buildGemWindow(10, 10, 4, 2); }, "000011", 5 * 10 + 20, true},
+        {[](auto& l) { l.buildGemWindow(10, 10, 0, 2); }, "122", 2 * 10 + 20, true},
         {[](auto& l) { l.buildGemSafe(10, 10, 2); }, "0000000112222", 7 * 25 + 250, false},
         {[](auto& l) { l.buildKnob(11, 10, 2); }, "1234", 0, false},
     };

@@ -185,12 +185,11 @@ private:
 }  // namespace
 
 void Level::placeGem(int row, int col, int kind) {
-    const bool named = kind >= 1 && kind <= std::ssize(gemFacts);
-    place<LyingGem>(Cell{row, col}, static_cast<Gem>(named ? kind : play.random.between(1, 2)));
+    place<LyingGem>(Cell{row, col}, gemOfKind(kind, play.random));
 }
 
 void Level::buildGemWindow(int row, int col, int kind, int gems) {
-    place<GemWindow>(Cell{row, col}, static_cast<Gem>(kind), gems);
+    place<GemWindow>(Cell{row, col}, gemOfKind(kind, play.random), gems);
 }
 
 void Level::buildGemSafe(int row, int col, int gems) {
