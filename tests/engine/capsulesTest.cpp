@@ -214,6 +214,18 @@ TEST(Effect, TheRaisedPaddleCarriesItsBallAndStandsALittleLowerAfterALoss) {
     EXPECT_EQ(arena.picturesOf("paddleShdw")[0].at.y, 332);
 }
 
+TEST(Effect, AMagnetThatEndsOnARaisedPaddleSettlesItsShadow) {
+    Arena arena([](LevelBuilder& level) { level.pillType5 = true; }, {.HD = true});
+    arena.give(magnet);
+    arena.wait(15s);
+    arena.give(moveUp);
+    arena.wait(1s);
+    EXPECT_EQ(arena.picturesOf("paddleShdw")[0].at.y, 310);
+    arena.until([&] { return !arena.effects().magnetActive; });
+    EXPECT_TRUE(arena.effects().moveUpActive);
+    EXPECT_EQ(arena.picturesOf("paddleShdw")[0].at.y, 320);
+}
+
 TEST(Effect, AStormStrikesFourToSevenTimesAndStopsAtTheExit) {
     Arena arena([](LevelBuilder& level) { level.buildDeadBlk(2, 2, 10, 10); });
     std::set<int> strikes;

@@ -79,6 +79,10 @@ void Paddle::recentre() {
 void Paddle::setHeight(float paddleYPos) {
     group_->cancel();
     group_->position.y = paddleYPos;
+    settleShadow();
+}
+
+void Paddle::settleShadow() {
     paddleShdw_.position.y = usualShadowDrop;
 }
 

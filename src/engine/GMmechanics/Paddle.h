@@ -31,6 +31,7 @@ public:
     void recentre();
     void setHeight(float paddleYPos);
     void glideTo(float paddleYPos, float shadowDrop, Duration time);
+    void settleShadow();  // at its usual depth below the paddle
 
     void setLength(Length length);
     void showMagnet(bool shown) { paddleMag_.visible = shown; }

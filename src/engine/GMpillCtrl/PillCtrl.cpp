@@ -132,10 +132,14 @@ void PillCtrl::magnetise() {
     play_.effects.magnetActive = true;
     play_.paddle().showMagnet(true);
     play_.sound.playSound(Sfx::pillGrab);
-    magnetPillCount_.start(magnetLife, [this] {
-        play_.effects.magnetActive = false;
-        play_.paddle().showMagnet(false);
-    });
+    magnetPillCount_.start(magnetLife, [this] { resetMagnet(); });
+}
+
+// A raised paddle's shadow lies closer to it, and goes back to its usual depth here all the same.
+void PillCtrl::resetMagnet() {
+    play_.effects.magnetActive = false;
+    play_.paddle().showMagnet(false);
+    play_.paddle().settleShadow();
 }
 
 void PillCtrl::moveUpPaddle() {

@@ -73,6 +73,7 @@ private:
     void resizePaddle(bool longer);
     void shakeScreen();
     void magnetise();
+    void resetMagnet();
     void moveUpPaddle();
     void rainCoins();
     void rainGems();
