@@ -21,24 +21,38 @@ struct Fence {
     double beamWidth;
     Colour colour;
     Shape (*plate)();
+    bool deadly = false;
 };
 
 // In the order of their pictures' numbers: switched, timed, deadly and paying.
 constexpr std::array<Fence, 4> fences{{
     {"fenceLaser", 14, rgb(0x28a8ff), [] { return disc(plateRadius); }},
     {"fenceLaserG", 14, go, [] { return cog(plateRadius + 0.5, 12); }},
-    {"fenceLaserR", 7, danger, [] { return star(8, plateRadius + 1, plateRadius - 3); }},
+    {"fenceLaserR", 7, danger, [] { return star(8, plateRadius + 1, plateRadius - 3); }, true},
     {"fenceLaserY", 14, rgb(0xffc81e), [] { return hexagon(plateRadius).grown(0.8); }},
 }};
 
 // The same all along, since the game stretches it to any length, and dark at the edges, so that it
-// shows over blocks of its own colour. The thin deadly beam has less white in it and stays red.
+// shows over blocks of its own colour.
 void beam(Canvas& canvas, const Fence& fence) {
-    const double core = fence.beamWidth > 10 ? 0.4 : 0.26;
     canvas.fillWith(box({beamLength, fence.beamWidth}), [&](Point p) {
         const double out = std::abs(p.y) / (fence.beamWidth / 2);
-        const Colour light = mix(fence.colour, white, 0.9 * ease(core, 0.05, out));
-        return light.toned(-ease(0.85 - core, 0.95, out));
+        const Colour light = mix(fence.colour, white, 0.9 * ease(0.4, 0.05, out));
+        return light.toned(-ease(0.45, 0.95, out));
+    });
+}
+
+// The deadly beam is half as wide as the others, so all of its width burns, and hotter than any of
+// them: white at the heart, through orange to pure red, darkening only at its very edge.
+void deadlyBeam(Canvas& canvas, const Fence& fence) {
+    const Colour hot = rgb(0xffffff);
+    const Colour flare = rgb(0xffa040);
+    const Colour sheath = rgb(0xff1400);
+    const Colour edge = rgb(0x600000);
+    canvas.fillWith(box({beamLength, fence.beamWidth}), [&](Point p) {
+        const double out = std::abs(p.y) / (fence.beamWidth / 2);
+        const Colour inner = mix(hot, flare, ease(0.2, 0.45, out));
+        return mix(mix(inner, sheath, ease(0.4, 0.65, out)), edge, ease(0.8, 1.05, out));
     });
 }
 
@@ -78,7 +92,9 @@ void addFences(Gallery& gallery) {
     for (const Fence& fence : fences) {
         ++number;
         gallery.add(folder::blocks, fence.beamName, {beamLength, fence.beamWidth},
-                    [&fence](Canvas& canvas) { beam(canvas, fence); });
+                    [&fence](Canvas& canvas) {
+                        fence.deadly ? deadlyBeam(canvas, fence) : beam(canvas, fence);
+                    });
         gallery.add(folder::blocks, fmt::format("fencePlate{}", number), smallPiece,
                     [&fence](Canvas& canvas) { plate(canvas, fence); });
         gallery.add(folder::blocks, fmt::format("fencePost{}", number), postSize,
