@@ -45,18 +45,32 @@ double billow(Point p, double radius, double lumpSize) {
     return (1 - out + 0.42 * clouds(p * (1 / lumpSize))) * ease(1, 0.8, out);
 }
 
+// A block bursts: a bright cloud round a flash, with chips and glints thrown out of it. The game
+// shows it at half strength and fading, so it is painted at full.
 void poof(Canvas& canvas) {
     constexpr double radius = 58;
     constexpr double lumpSize = 15;
-    canvas.fillWith(disc(radius), [](Point p) {
-        const double thick = billow(p, radius, lumpSize);
-        const double lit = thick - billow(p + towardsLight * 4, radius, lumpSize);
-        return silver.toned(0.35 + 2.2 * lit).faded(0.9 * ease(0.08, 0.65, thick));
+    const Colour cream = rgb(0xfff6de);
+    const Colour shade = rgb(0x8d9cb8);
+    halo(canvas, {}, radius, rgb(0xffe7a0).faded(0.9));
+    canvas.fillWith(disc(radius), [&](Point p) {
+        const double thick = billow(p, radius * 0.9, lumpSize);
+        const double lit = thick - billow(p + towardsLight * 4, radius * 0.9, lumpSize);
+        const double away = ease(-20, 55, -dot(p, towardsLight));  // the side in shadow
+        return mix(shade, cream, ease(-0.3, 0.12, lit + 0.04) * (1 - 0.5 * away))
+            .faded(ease(0, 0.4, thick));
     });
+    halo(canvas, {}, radius * 0.45, white.faded(0.85));
     Dice dice(1);
-    for (int grit = 0; grit < 16; ++grit) {
-        const Shape chip = polygon(corners(3, dice.between(1.5, 3.4), dice.spread(60)));
-        canvas.fill(chip.moved(polar(dice.between(34, 54), 137.5 * grit)), white);
+    for (int chip = 0; chip < 18; ++chip) {
+        Path rim = corners(5, 1, dice.spread(36));
+        for (Point& corner : rim) corner = corner * dice.between(1.6, 4.4);
+        const Shape shard = polygon(rim).moved(polar(dice.between(30, 54), 137.5 * chip));
+        canvas.fill(shard.grown(0.6), night.faded(0.45));
+        canvas.fill(shard, chip % 3 == 0 ? gold.toned(0.4) : white);
+    }
+    for (int glint = 0; glint < 7; ++glint) {
+        sparkle(canvas, polar(dice.between(36, 50), 51.4 * glint + 20), dice.between(6, 9));
     }
 }
 
