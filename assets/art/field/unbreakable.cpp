@@ -40,11 +40,17 @@ void treadPlate(Canvas& canvas, Size size) {
     });
 }
 
+// A strongbox lid: a solid iron plate bound with crossed straps. It is full to its edges, so that
+// it never looks like an emptied pane.
 void brassBound(Canvas& canvas, Size size) {
     plate(canvas, size, iron.toned(0.1));
-    const Shape opening = cutBox(size.inset(3.6), 7.5);
-    canvas.raised(box(size.inset(0.4), 1) - opening, brushed(brass.toned(-0.15)), 1.4, Edge::facet);
-    cornerRivets(canvas, size.inset(4.8), 1.7, brass.toned(0.3));
+    canvas.solid(box(size.inset(2.6), 1.5), brushed(steel.toned(-0.25)), 2.4, Edge::facet);
+    const Shape straps = box({size.w - 1, 6.5}) + box({6.5, size.h - 1});
+    canvas.shadow(straps, 1.2);
+    canvas.solid(straps, brushed(brass.toned(0.05)), 1.6, Edge::facet);
+    canvas.raised(disc(4.6), polished(brass.toned(0.25)), 1.6);
+    nut(canvas, {}, 2.5, brass.toned(0.3));
+    cornerRivets(canvas, size.inset(6.2), 1.8, silver);
 }
 
 void barrier(Canvas& canvas, Size size) {
