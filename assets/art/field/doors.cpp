@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "field/field.h"
+#include "field/treasure.h"
 #include "kit/fittings.h"
 #include "kit/palette.h"
 #include "kit/signs.h"
@@ -93,10 +94,22 @@ void wallPost(Canvas& canvas) {
     hub(canvas, 8);
 }
 
-void hingeCap(Canvas& canvas, Colour colour) {
+// The cap of a door's hinge, which also tops the knobs: a ruby, a coin and an emerald, for what
+// each knob hands out, and for the door shut, ajar and open.
+void hingeCap(Canvas& canvas, std::size_t position) {
     canvas.raised(cog(11.4, 12), polished(silver), 1.5);
-    canvas.fill(disc(7.8), night);
-    canvas.solid(disc(7), glass(colour), 6);
+    canvas.fill(disc(8.6), night);
+    switch (position) {
+        case 0:
+            paintGem(canvas, Gem::ruby, {.scale = 0.86});
+            break;
+        case 1:
+            paintCoin(canvas, {}, 8.2);
+            break;
+        default:
+            paintGem(canvas, Gem::emerald, {.scale = 0.84});
+            break;
+    }
 }
 
 // A dial whose needle stands as the door does.
@@ -122,13 +135,25 @@ void bollardSocket(Canvas& canvas) {
     canvas.fill(disc(0.9).moved({11, 0}).around(6), iron);
 }
 
+// A post that stands a hand high: a long shadow, a striped side below its top, and a bright cap.
 void bollard(Canvas& canvas) {
-    canvas.shadow(disc(9.5), 3);
-    canvas.solid(disc(9.5), enamel(gold), 3);
-    canvas.within(disc(9.5), [&] {
-        canvas.fill(polygon({{0, 0}, {12, -4}, {12, 4}}).around(5), night.faded(0.85));
+    constexpr double radius = 8.8;
+    constexpr Point top{-1.8, -3.2};
+    constexpr Point base{1.4, 2.4};
+    const double lean = angleOf(top - base);
+    const Shape side = disc(radius).moved(base) + disc(radius).moved(top) +
+                       polygon({polar(radius, lean + 90) + top, polar(radius, lean - 90) + top,
+                                polar(radius, lean - 90) + base, polar(radius, lean + 90) + base});
+    canvas.shadow(side, 7);
+    canvas.fill(side.grown(0.6), night);
+    canvas.within(side, [&] {
+        warningStripes(canvas, box({30, 30}), yellow.toned(0.15), 8);
+        canvas.fill(box({30, 30}), Paint::linear({-6, -6}, {10, 10}, {clear, black.faded(0.6)}));
     });
-    canvas.raised(disc(5.6), polished(silver), 5);
+    const Shape cap = disc(radius - 2.2).moved(top);
+    canvas.fill(cap.grown(0.8), night);
+    canvas.solid(cap, polished(silver), 3);
+    canvas.raised(disc(2.4).moved(top), polished(silver.toned(0.5)), 1.2);
 }
 
 }  // namespace
@@ -149,7 +174,7 @@ void addDoors(Gallery& gallery) {
     gallery.add(folder::blocks, "wallPost", smallPiece, wallPost);
     for (std::size_t i = 0; i < signalColours.size(); ++i) {
         gallery.add(folder::blocks, fmt::format("rotHinge{}", i), smallPiece,
-                    [i](Canvas& canvas) { hingeCap(canvas, signalColours[i]); });
+                    [i](Canvas& canvas) { hingeCap(canvas, i); });
     }
     for (std::size_t i = 0; i < doorPositions.size(); ++i) {
         gallery.add(folder::blocks, fmt::format("switchHinge{}", i), bigPiece,
