@@ -17,7 +17,6 @@ constexpr Point chimney{-27, -16};  // where the game lets the smoke out
 constexpr int damageSeed = 3;
 constexpr double flameRoot = 16;
 constexpr double flameTip = 120;
-constexpr double eddyDrift = 4;  // how many eddies pass in one loop
 
 enum class Fire { lit, out };
 
@@ -70,36 +69,61 @@ void boiler(Canvas& canvas, Fire fire) {
     }
 }
 
+// A burner, not a lamp: a black iron head as big as its cell allows, on a feed pipe, with a wide
+// nozzle that glows where the flame leaves it. The round red things of the field are other pieces.
 void spout(Canvas& canvas, Fire fire) {
-    canvas.raised(polygon({{4, -4}, {13, -4}, {20, -7}, {20, 7}, {13, 4}, {4, 4}}),
-                  polished(sooted(brass, fire)), 3);
-    canvas.solid(box({3, 15}, 1.2).moved({19.5, 0}), brushed(gunmetal), 1.2);
-    canvas.raised(disc(12), enamel(sooted(danger.toned(-0.15), fire)), 3);
-    rivetRing(canvas, 6, 9.2, 1, sooted(gold, fire));
-    canvas.sunken(disc(6.5), matte(night), 2);
-    if (fire == Fire::lit) lamp(canvas, {}, 4.2, orange);
+    const Colour iron = sooted(gunmetal.toned(-0.35), fire);
+    canvas.solid(box({26, 8}).moved({-27, 0}), brushed(sooted(copper, fire)), 2);
+    canvas.solid(box({4, 13}, 1).moved({-33, 0}), brushed(sooted(brass, fire)), 1.2);
+    const Shape nozzle = polygon({{6, -6}, {22, -7}, {33, -11.5}, {33, 11.5}, {22, 7}, {6, 6}});
+    canvas.raised(nozzle, polished(sooted(copper.toned(0.1), fire)), 3);
+    canvas.solid(box({3.4, 24}, 1).moved({32, 0}), brushed(iron.toned(0.3)), 1.2);
+    if (fire == Fire::lit) {
+        canvas.glow(box({2.4, 20}).moved({34, 0}), orange, 3);
+        canvas.fill(box({1.6, 19}).moved({34, 0}), yellow.toned(0.6));
+    }
+    const Shape head = cutBox({27, 27}, 7);
+    canvas.raised(head, brushed(iron), 2.2, Edge::facet);
+    canvas.within(head.grown(-2.6), [&] {
+        warningStripes(canvas, box({30, 30}), sooted(orange, fire), 8);
+    });
+    canvas.raised(disc(8.2), polished(iron.toned(0.2)), 2);
+    canvas.sunken(disc(5.6), matte(night), 1.6);
+    if (fire == Fire::lit) lamp(canvas, {}, 3.6, orange);
 }
 
 // The game draws a frame at twice its size, centred 80 units from the spout; the flame is worked
-// out in those units, and fills the area in which it kills.
+// out in those units. Its hot core fills the area in which it kills, and its tongues reach on into
+// the rest of the frame. Each frame has a length, a girth and eddies of its own, so that it roars.
 void flame(Canvas& canvas, int, double phase) {
+    constexpr std::array reach{1.0, 0.84, 1.1, 0.9, 1.14, 0.8, 1.04, 0.94};
+    constexpr std::array girth{1.0, 1.12, 0.9, 1.06, 0.94, 1.14, 0.88, 1.04};
+    const auto step = static_cast<std::size_t>(std::lround(phase * reach.size())) % reach.size();
+    const double tip = flameTip + 45 * reach[step] - 10;
+    const double seed = 11.3 * static_cast<double>(step);
     canvas.placed({{-40, 0}, 0.5}, [&] {
-        canvas.fillWith(
-            box({flameTip + 8, 48}).moved({(flameRoot + flameTip) / 2, 0}), [phase](Point p) {
-                const auto eddies = [p](double time) {
-                    return clouds({p.x / 15 - eddyDrift * time, p.y / 8});
-                };
-                const double eddy = std::lerp(eddies(phase), eddies(phase - 1), phase);
-                const double along = (p.x - flameRoot) / (flameTip - flameRoot);
-                const double halfWidth =
-                    (8 + 8 * ease(0, 0.65, along)) * std::sqrt(ease(1.12, 0.68, along)) + 0.1;
-                const double heat = 1.15 - 0.42 * along - square(p.y / halfWidth) * 0.9 +
-                                    eddy * (0.15 + 0.6 * along);
-                const Colour body = mix(mix(danger, orange, ease(0.2, 0.55, heat)),
-                                        yellow.toned(0.4), ease(0.55, 0.85, heat));
-                return mix(body, white, ease(0.85, 1.15, heat))
-                    .faded(ease(-0.1, 0.3, heat) * ease(-0.02, 0.04, along));
-            });
+        canvas.glow(
+            capsule({tip - flameRoot, 36 * girth[step]}).moved({(flameRoot + tip) / 2 + 4, 0}),
+            orange.faded(0.35), 14);
+        canvas.fillWith(box({238, 118}).moved({80, 0}), [&](Point p) {
+            const double eddy = clouds({p.x / 15 - seed, p.y / 8 + seed * 0.7});
+            const double along = (p.x - flameRoot) / (tip - flameRoot);
+            const double halfWidth =
+                (8 + 17 * ease(0, 0.5, along)) * girth[step] * std::sqrt(ease(1.08, 0.62, along)) +
+                0.1;
+            const double heat =
+                1.2 - 0.5 * along - square(p.y / halfWidth) * 0.85 + eddy * (0.2 + 0.65 * along);
+            const Colour body = mix(mix(danger, orange, ease(0.2, 0.55, heat)), yellow.toned(0.4),
+                                    ease(0.55, 0.85, heat));
+            return mix(body, white, ease(0.85, 1.15, heat))
+                .faded(ease(-0.1, 0.3, heat) * ease(-0.02, 0.04, along));
+        });
+        Dice dice(static_cast<int>(step) + 5);
+        for (int ember = 0; ember < 9; ++ember) {
+            const Point at{dice.between(60, tip + 10), dice.spread(30)};
+            canvas.glow(disc(1.6).moved(at), orange, 2.5);
+            canvas.fill(disc(1.2).moved(at), yellow.toned(0.7));
+        }
     });
 }
 
