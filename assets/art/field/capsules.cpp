@@ -75,20 +75,24 @@ struct Capsule {
     Shape (*sign)();
     Colour colour;
     Colour ink = white;
+    Colour gleam = white;  // of the light that sweeps across it
 };
 
-// In the order of the game's capsule types.
-constexpr std::array<Capsule, 11> capsules{{{extraLife, rgb(0x3fb514)},
-                                            {longPaddle, azure},
-                                            {shortPaddle, rgb(0xf06c14)},
-                                            {shake, rgb(0x9a5a2c)},
-                                            {magnet, teal.toned(-0.1)},
-                                            {bigBall, rose.toned(-0.1)},
-                                            {invincible, rgb(0x20b4e8)},
-                                            {paddleUp, indigo},
-                                            {coinRain, gold.toned(-0.15)},
-                                            {gemRain, violet},
-                                            {storm, rgb(0x27346e), yellow.toned(0.5)}}};
+// In the order of the game's capsule types. No two share a hue: of the blues only the long paddle
+// is left, the invincible ball is pearl, with a sheen of its own, the paddle's lift lime and the
+// storm a thundercloud.
+constexpr std::array<Capsule, 11> capsules{
+    {{extraLife, rgb(0x3fb514)},
+     {longPaddle, azure},
+     {shortPaddle, rgb(0xf06c14)},
+     {shake, rgb(0x9a5a2c)},
+     {magnet, teal.toned(-0.1)},
+     {bigBall, rose.toned(-0.1)},
+     {invincible, rgb(0xdde6f0), rgb(0x1c2a4c), rgb(0xb070e0)},
+     {paddleUp, rgb(0xa6d61a), rgb(0x1e3306)},
+     {coinRain, gold.toned(-0.15)},
+     {gemRain, violet},
+     {storm, rgb(0x34363d), yellow.toned(0.5)}}};
 
 void paintCapsule(Canvas& canvas, const Capsule& kind, double phase) {
     const Shape body = capsule(bodySize);
@@ -99,11 +103,14 @@ void paintCapsule(Canvas& canvas, const Capsule& kind, double phase) {
     const Shape window = capsule(bodySize.inset(3));
     canvas.solid(window, glass(kind.colour.toned(-0.1)), 11);
     canvas.within(window, [&] {
-        const Shape gleam = box({12, bodySize.h}).slanted(0.5).moved({(phase - 0.4) * 130, 0});
-        canvas.glow(gleam, white.faded(0.45), 3);
+        // It crosses the window in every frame, so that no two frames of a loop are alike.
+        const Shape gleam = box({12, bodySize.h}).slanted(0.5).moved({(phase - 0.45) * 84, 0});
+        canvas.glow(gleam, kind.gleam.faded(0.45), 3);
     });
     const Shape sign = kind.sign().scaled(0.97 + 0.04 * beat);
-    canvas.glow(sign.grown(1.6).moved({0.4, 0.8}), kind.colour.toned(-1), 1.2);
+    // A light sign is set off by a dark edge, a dark one by a light edge.
+    const bool darkInk = kind.ink.r + kind.ink.g + kind.ink.b < 1.5;
+    canvas.glow(sign.grown(1.6).moved({0.4, 0.8}), kind.colour.toned(darkInk ? 0.9 : -1), 1.2);
     canvas.fill(sign, kind.ink);
 }
 
