@@ -29,11 +29,17 @@ void buttonBack(Canvas& canvas, Colour rim, Colour light) {
     });
 }
 
+// A band of reflected light across the top of the face, and a brighter glint that follows the
+// curve of the band's left end, inside it.
 void buttonGlass(Canvas& canvas) {
-    canvas.fill(capsule({buttonFace.w - 26, 27}).moved({0, -17.5}),
-                Paint::downward(-31, -4, {white.faded(0.24), white.faded(0.03)}));
-    canvas.glow(arc(29, 205, 250, 2).moved({(buttonFace.h - buttonFace.w) / 2, 0}),
-                white.faded(0.7), 1);
+    constexpr Size band{buttonFace.w - 26, 27};
+    constexpr Point bandAt{0, -17.5};
+    const Shape reflection = capsule(band).moved(bandAt);
+    canvas.fill(reflection, Paint::downward(-31, -4, {white.faded(0.24), white.faded(0.03)}));
+    const Point end = bandAt + Point{(band.h - band.w) / 2, 0};
+    canvas.within(reflection.grown(-0.8), [&] {
+        canvas.glow(arc(band.h / 2 - 3.2, 196, 262, 2).moved(end), white.faded(0.7), 1);
+    });
 }
 
 void roundButton(Canvas& canvas, double radius, Colour colour, const Shape& sign) {
