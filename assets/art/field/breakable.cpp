@@ -34,15 +34,16 @@ void polishedGlass(Canvas& canvas, const Block& block) {
     glaze(canvas, block.size.inset(2.2), 3, 0.42);
 }
 
+// Deeper in tone than the glass, so that two blocks of one hue differ in more than their pattern.
 void cutCrystal(Canvas& canvas, const Block& block) {
-    Material crystal = glass(block.hue.toned(-0.22));
+    Material crystal = glass(block.hue.toned(-0.6));
     crystal.relief = 1.25;
     crystal.gloss = 0.6;
     crystal.bounce = 0.5;
     canvas.solid(block.body, crystal, 5, Edge::facet);
     const Shape table = box(block.size.inset(5.4));
     canvas.within(table, [&] {
-        canvas.solid(block.pattern, enamel(block.hue.toned(0.12)), 1.2, Edge::facet);
+        canvas.solid(block.pattern, enamel(block.hue.toned(0.35)), 1.2, Edge::facet);
         canvas.fill(box({9, 60}).slanted(0.7).moved({-block.size.w / 6, 0}), white.faded(0.13));
     });
     canvas.fill(table.outline(0.6), block.hue.toned(1).faded(0.6));

@@ -44,10 +44,18 @@ void superKey(Canvas& canvas) {
     emblem(canvas, starSign(6.5).moved({-13, -0.6}), enamel(gold), 1.5);
 }
 
+// Gold in a dark edge and a bright rose glow, so that it stands apart from the yellow blocks that
+// may cover half of it, and its glow shows through a laser that lies across it.
 void ticket(Canvas& canvas) {
-    halo(canvas, {}, 30, gold.faded(0.7));
-    paintTicket(canvas, {.scale = 0.5, .angle = -24});
-    sparkle(canvas, {15, -18}, 6);
+    constexpr Placement lie{.scale = 0.46, .angle = -22};
+    canvas.placed(lie, [&] {
+        canvas.glow(ticketShape().grown(9), rose.toned(0.3), 6);
+        canvas.fill(ticketShape().grown(8), rose.toned(0.45));
+        canvas.fill(ticketShape().grown(4), rgb(0x2a0830));
+    });
+    paintTicket(canvas, lie);
+    sparkle(canvas, {17, -17}, 8);
+    sparkle(canvas, {-19, 9}, 6);
 }
 
 void extraLife(Canvas& canvas) {
