@@ -1,7 +1,11 @@
 // Every picture and sound that the game can ask for exists and decodes.
 #include <sndfile.h>
 
+#include <fstream>
+#include <map>
+
 #include "desktop/Mixer.h"
+#include "desktop/bitmaps.h"
 #include "desktop/folders.h"
 #include "support.h"
 
@@ -67,6 +71,74 @@ TEST(Assets, EveryPictureDecodesAndTheFineOnesAreTwiceTheCoarse) {
         }
     }
     for (const std::string& path : others) EXPECT_TRUE(readBitmap(root / path)) << path;
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// How many of the pixels of two frames of a sheet differ so that an eye could tell, per thousand.
+int changedPerMille(const Bitmap& sheet, int width, int height, int first, int second) {
+    const int columns = widthOf(sheet) / width;
+    const auto* pixels = cairo_image_surface_get_data(sheet.get());
+    const int stride = cairo_image_surface_get_stride(sheet.get());
+    const auto offset = [&](int frame, int x, int y) {
+        return (frame / columns * height + y) * stride + (frame % columns * width + x) * 4;
+    };
+    int changed = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto* a = pixels + offset(first, x, y);
+            const auto* b = pixels + offset(second, x, y);
+            for (int channel = 0; channel < 4; ++channel) {
+                if (std::abs(a[channel] - b[channel]) > 24) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    return changed * 1000 / (width * height);
+}
+
+// A family of pictures or the frames of an animation in which two members are alike shows the
+// player one thing where the game means two, or a loop that stands still.
+TEST(Assets, NoTwoPicturesAreTheSameFileAndNoTwoFramesOfASheetAreAlike) {
+    struct Sheet {
+        const char* name;
+        int width, height;  // of a frame of the fine sheet
+        int frames;         // that the game plays
+        int leastChange;    // per thousand pixels, between any two of them
+    };
+    // A flame that barely changes from frame to frame looks frozen.
+    constexpr std::array sheets{
+        Sheet{"pills", 80, 50, 110, 5},        Sheet{"coins", 50, 50, 32, 5},
+        Sheet{"portalVFX", 80, 80, 9, 5},      Sheet{"lightningHit", 84, 84, 9, 5},
+        Sheet{"lightningBolt", 500, 48, 5, 5}, Sheet{"flameBurst", 120, 60, 8, 100},
+        Sheet{"convBelt", 60, 56, 7, 5}};
+    const fs::path root = programFolder() / "art";
+    for (const auto& [resolution, scale] : {std::pair{"LR", 2}, {"HD", 1}}) {
+        std::map<std::string, fs::path> seen;
+        for (const fs::path& name : filesUnder(root / resolution)) {
+            const auto [other, fresh] = seen.emplace(contentsOf(root / resolution / name), name);
+            EXPECT_TRUE(fresh) << resolution << ": " << name << " is " << other->second;
+        }
+        for (const Sheet& sheet : sheets) {
+            const Bitmap pixels =
+                readBitmap(root / resolution / fmt::format("game/sprites/{}.png", sheet.name));
+            ASSERT_TRUE(pixels) << sheet.name;
+            for (int first = 0; first < sheet.frames; ++first) {
+                for (int second = first + 1; second < sheet.frames; ++second) {
+                    EXPECT_GE(changedPerMille(pixels, sheet.width / scale, sheet.height / scale,
+                                              first, second),
+                              sheet.leastChange)
+                        << resolution << ": frames " << first + 1 << " and " << second + 1 << " of "
+                        << sheet.name;
+                }
+            }
+        }
+    }
 }
 
 TEST(Assets, EverySoundDecodesInBothFormatsAndEveryTrackInBothQualities) {
