@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include "field/field.h"
 #include "kit/output.h"
 #include "scenery/scenery.h"
+#include "screens/icons.h"
 #include "screens/screens.h"
 
 namespace art {
@@ -28,6 +31,7 @@ void fill(Gallery& gallery) {
                            addPanels,          addTitles}) {
         add(gallery);
     }
+    addIcons(gallery);  // of the menu entry, installed apart from the game's pictures
 }
 
 void publishAll(const Gallery& gallery, const std::filesystem::path& root) {
@@ -42,6 +46,20 @@ void publishAll(const Gallery& gallery, const std::filesystem::path& root) {
     for (auto& worker : workers) worker.get();
 }
 
+// The list of the files painted, one a line, from which the game is installed.
+void listAll(const Gallery& gallery, const std::filesystem::path& root) {
+    const std::filesystem::path list = root / "pictures.list";
+    const std::filesystem::path draft = list.string() + ".part";
+    {
+        std::ofstream out(draft);
+        for (const Picture& picture : gallery.pictures()) {
+            for (const Picture::File& file : picture.files) out << file.path << '\n';
+        }
+        if (!out.flush()) throw std::runtime_error("cannot write " + list.string());
+    }
+    std::filesystem::rename(draft, list);
+}
+
 }  // namespace
 }  // namespace art
 
@@ -54,6 +72,7 @@ int main(int argc, char* argv[]) {
         art::Gallery gallery;
         art::fill(gallery);
         art::publishAll(gallery, argv[1]);
+        art::listAll(gallery, argv[1]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tolvaro-paint: {}\n", error.what());
         return 1;

@@ -16,10 +16,10 @@ constexpr int mostFramesAtOnce = 4;
 Desktop::Desktop(Size screen)
     : screen_(screen),
       log_([](const std::string& line) { std::cout << line << std::endl; }),
-      gallery_(programFolder()),
+      gallery_(dataFolder()),
       painter_(gallery_, font_),
       window_(screen, painter_),
-      mixer_(programFolder(), log_) {}
+      mixer_(dataFolder(), log_) {}
 
 void Desktop::run(Runtime& runtime) {
     using RealClock = std::chrono::steady_clock;

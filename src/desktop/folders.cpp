@@ -9,8 +9,17 @@
 namespace tolvaro {
 
 std::filesystem::path programFolder() {
+    // The real place of the executable, with every link followed.
     const Handle<char, SDL_free> folder(SDL_GetBasePath());
     return folder ? folder.get() : ".";
+}
+
+std::filesystem::path dataFolder() {
+    std::filesystem::path program = programFolder();
+    // TOLVARO_DATA_FROM_PROGRAM is the way from the installed executable to the data, set by CMake.
+    std::error_code unused;
+    if (std::filesystem::is_directory(program / "art", unused)) return program;
+    return (program / TOLVARO_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 std::filesystem::path usualDocumentsFolder() {

@@ -1,0 +1,26 @@
+# `cmake --install BUILD --prefix PREFIX` lays the game out as a desktop game:
+#
+#   PREFIX/bin/tolvaro                                 the game, and nothing else of the build
+#   PREFIX/share/tolvaro/                              its pictures and sounds
+#   PREFIX/share/applications/tolvaro.desktop          the menu entry
+#   PREFIX/share/icons/hicolor/NxN/apps/tolvaro.png    its icon
+#
+# The game finds its data from where its executable lies, by the way from bin to share/tolvaro
+# that is compiled into it, so an installed tree still works once it is moved.
+include(GNUInstallDirs)
+
+set(TOLVARO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tolvaro)
+file(RELATIVE_PATH data_from_program ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/tolvaro)
+target_compile_definitions(desktop PRIVATE TOLVARO_DATA_FROM_PROGRAM="${data_from_program}")
+
+install(TARGETS tolvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/audio DESTINATION ${TOLVARO_INSTALL_DATADIR}
+        PATTERN "*.part" EXCLUDE)
+# The painter lists what it painted; the icons among it go to the icon theme.
+install(CODE "set(TOLVARO_PICTURES \"${CMAKE_BINARY_DIR}\")
+              set(TOLVARO_DATA \"${TOLVARO_INSTALL_DATADIR}\")
+              set(TOLVARO_ICONS \"${CMAKE_INSTALL_DATADIR}/icons\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/installPictures.cmake)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/tolvaro.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
