@@ -45,32 +45,34 @@ double billow(Point p, double radius, double lumpSize) {
     return (1 - out + 0.42 * clouds(p * (1 / lumpSize))) * ease(1, 0.8, out);
 }
 
-// A block bursts: a bright cloud round a flash, with chips and glints thrown out of it. The game
-// shows it at half strength and fading, so it is painted at full.
+// A block bursts: a golden cloud round a white flash, with chips and glints thrown out of it. The
+// game shows it at half strength and fading, where white would turn grey, so it is warm and painted
+// at full strength.
 void poof(Canvas& canvas) {
     constexpr double radius = 58;
     constexpr double lumpSize = 15;
-    const Colour cream = rgb(0xfff6de);
-    const Colour shade = rgb(0x8d9cb8);
-    halo(canvas, {}, radius, rgb(0xffe7a0).faded(0.9));
+    const Colour heart = rgb(0xfff8e0);
+    const Colour gilt = rgb(0xffc83c);
+    const Colour ember = rgb(0xf07818);
+    halo(canvas, {}, radius, gilt.faded(0.9));
     canvas.fillWith(disc(radius), [&](Point p) {
         const double thick = billow(p, radius * 0.9, lumpSize);
         const double lit = thick - billow(p + towardsLight * 4, radius * 0.9, lumpSize);
         const double away = ease(-20, 55, -dot(p, towardsLight));  // the side in shadow
-        return mix(shade, cream, ease(-0.3, 0.12, lit + 0.04) * (1 - 0.5 * away))
-            .faded(ease(0, 0.4, thick));
+        const Colour body = mix(ember, gilt, ease(-0.3, 0.12, lit + 0.04) * (1 - 0.6 * away));
+        return mix(body, heart, ease(0.45, 0.1, length(p) / radius)).faded(ease(0, 0.35, thick));
     });
-    halo(canvas, {}, radius * 0.45, white.faded(0.85));
+    halo(canvas, {}, radius * 0.4, white);
     Dice dice(1);
     for (int chip = 0; chip < 18; ++chip) {
         Path rim = corners(5, 1, dice.spread(36));
-        for (Point& corner : rim) corner = corner * dice.between(1.6, 4.4);
-        const Shape shard = polygon(rim).moved(polar(dice.between(30, 54), 137.5 * chip));
-        canvas.fill(shard.grown(0.6), night.faded(0.45));
-        canvas.fill(shard, chip % 3 == 0 ? gold.toned(0.4) : white);
+        for (Point& corner : rim) corner = corner * dice.between(2.4, 5.6);
+        const Shape shard = polygon(rim).moved(polar(dice.between(34, 55), 137.5 * chip));
+        canvas.fill(shard.grown(0.8), night.faded(0.6));
+        canvas.fill(shard, chip % 3 == 0 ? white : gold.toned(0.5));
     }
     for (int glint = 0; glint < 7; ++glint) {
-        sparkle(canvas, polar(dice.between(36, 50), 51.4 * glint + 20), dice.between(6, 9));
+        sparkle(canvas, polar(dice.between(36, 50), 51.4 * glint + 20), dice.between(8, 12));
     }
 }
 
