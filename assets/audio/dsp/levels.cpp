@@ -5,6 +5,7 @@
 
 #include "dsp/envelopes.h"
 #include "dsp/filters.h"
+#include "meter/meter.h"
 
 namespace synth {
 namespace {
@@ -35,6 +36,14 @@ double lufs(double power) {
 
 double mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+// The higher of the two channels, frame by frame, and between the frames too.
+Signal truePeaks(const Stereo& sound) {
+    const std::vector<float> left = heightsBetween(sound.left), right = heightsBetween(sound.right);
+    Signal out(sound.size());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::max(left[i], right[i]);
+    return out;
 }
 
 // The higher of the two channels, frame by frame.
@@ -75,7 +84,7 @@ double burstLoudness(const Stereo& sound) {
 Stereo limited(Stereo sound, double ceiling) {
     const float attackStep = 1.0f / frames(0.004), releaseStep = 1.0f / frames(0.12);
     const float highest = gainOf(ceiling);
-    Signal gain = heights(sound);
+    Signal gain = truePeaks(sound);
     for (float& value : gain) value = highest / std::max(value, highest);
     for (std::size_t i = gain.size() - 1; i > 0; --i) {
         gain[i - 1] = std::min(gain[i - 1], gain[i] + attackStep);

@@ -16,7 +16,8 @@ double loudness(const Stereo& sound);
 // The loudness of the loudest tenth of a second, which is how a short sound is judged.
 double burstLoudness(const Stereo& sound);
 
-// Turns the sound down smoothly, just ahead of every peak that would pass `ceiling` dB.
+// Turns the sound down smoothly, just ahead of every peak that would pass `ceiling` dB, counting
+// the peaks that a player's converter makes between the samples.
 Stereo limited(Stereo sound, double ceiling);
 
 // Cuts the tail where it has become inaudible, and fades both ends so that neither clicks.

@@ -11,10 +11,12 @@ Stereo ballLaunch() {
            whoosh(glide(700, 4200, 0.3), 0.06) * 0.45;
 }
 
-// Firm rubber.
+// Firm rubber, springing back: the player's own contact, so it is brighter and livelier than
+// any knock of the ball against the field.
 Stereo paddleHit() {
-    const Signal body = struck(fm(settle(370, 262, 0.04), 0.19, 2, settle(1.8, 0.6, 0.12)));
-    return body + thump(131, 0.09) * 0.3 + tick(1700) * 0.3;
+    const Signal spring = struck(fm(settle(1250, 784, 0.03), 0.16, 1, settle(2.2, 0.4, 0.1)));
+    const Signal snap = struck(sine(settle(2400, 1568, 0.012), 0.05));
+    return spring + snap * 0.3 + thump(165, 0.07) * 0.35 + tick(3400) * 0.35;
 }
 
 // The magnet pulls the ball in and clamps it.
@@ -24,9 +26,9 @@ Stereo ballCatch() {
     return pull * 0.6 + after(0.06, steel(520, 0.14) * 0.7 + thump(150, 0.1) * 0.35 + grip * 0.5);
 }
 
-// A dull knock.
+// A dull knock, lower and darker than the paddle.
 Stereo wallHit() {
-    return wood(392, 0.15) + thump(196, 0.07) * 0.25 + tick(1300) * 0.3;
+    return lowPass(wood(262, 0.12) + thump(131, 0.07) * 0.35, 1300) + tick(900) * 0.2;
 }
 
 // The ball bursts, and its power drains away in a sour fall.

@@ -41,12 +41,19 @@ Stereo laserOff() {
     return tick(1800) * 0.5 + wood(320, 0.04) * 0.5 + swelled(beam, 0.02);
 }
 
+// Players time their way through these, so a glass chime marks the very instant: rising for on,
+// falling for off.
 Stereo laserOnG() {
-    return softBeam(settle(262, 587, 0.26), glide(0.4, 1.8, 0.2), 0.06) + crackle(4, 0.1) * 0.25;
+    const Signal chime = glass(1175, 0.12) + after(0.04, glass(1568, 0.16) * 0.7);
+    return chime * 0.8 + tick(3000) * 0.4 +
+           softBeam(settle(262, 587, 0.26), glide(0.4, 1.8, 0.2), 0.02) * 0.5 +
+           crackle(4, 0.1) * 0.25;
 }
 
 Stereo laserOffG() {
-    return softBeam(glide(587, 220, 0.26), glide(1.8, 0.3, 0.2), 0.02) + tick(1800) * 0.3;
+    const Signal chime = glass(1175, 0.1) + after(0.04, glass(784, 0.14) * 0.7);
+    return chime * 0.8 + tick(2200) * 0.4 +
+           softBeam(glide(587, 220, 0.26), glide(1.8, 0.3, 0.2), 0.01) * 0.5;
 }
 
 // The beam throws the ball back with a zap.
@@ -67,10 +74,10 @@ Stereo furnKill() {
            after(0.08, shower({steel, 8, 350, 1100, 0.65, 0.16}) * 0.45);
 }
 
-// Gas catches.
+// Gas catches at once with a whump, and the flame, now deadly, stands at full length.
 Stereo flameBurn() {
-    return roar(contour({{0, 350}, {0.16, 1900}, {0.6, 700}}), 0.6, 0.14) + thump(75, 0.2) * 0.25 +
-           after(0.1, crackle(7, 0.35) * 0.14);
+    return roar(contour({{0, 2600}, {0.06, 1900}, {0.6, 700}}), 0.6, 0.008) +
+           thump(70, 0.25) * 0.5 + puff(1200, 0.06) * 0.5 + after(0.05, crackle(9, 0.4) * 0.2);
 }
 
 // The flame gutters out with a sigh.

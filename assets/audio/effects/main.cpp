@@ -7,20 +7,21 @@
 
 #include "dsp/files.h"
 #include "dsp/kit.h"
+#include "dsp/master.h"
 #include "effects/effects.h"
 
 namespace synth {
 namespace {
 
-// Loudness in LUFS. The more often a thing is heard, the quieter it is.
-constexpr double swarm = -29;      // comes by the dozen in one instant
-constexpr double ambient = -26.5;  // machinery that runs by itself
-constexpr double frequent = -24.5;
-constexpr double notable = -23;
-constexpr double dramatic = -20.5;
+// Loudness in LUFS over the loudest tenth of a second, set against the music's, since the game
+// plays both at full volume. The more often a thing is heard, the quieter it is.
+constexpr double ambient = musicLoudness + 1.5;  // machinery that runs by itself
+constexpr double frequent = musicLoudness + 3.5;
+constexpr double notable = musicLoudness + 5;
+constexpr double dramatic = musicLoudness + 7.5;
 
-// No peak passes this many dB, which leaves room for the music and a dozen effects at once.
-constexpr double ceiling = -14.5;
+// No true peak passes this many dB. The mixer's limiter takes care of several loud ones at once.
+constexpr double ceiling = musicLoudness + 13.5;
 
 // How much of the machine hall is heard.
 constexpr Room hall{.size = 0.6, .decay = 0.8, .brightness = 6000};
@@ -56,7 +57,7 @@ constexpr auto effects = std::to_array<Effect>({
     {"chestGrab", chestGrab, dramatic, far},
     {"coinGrab", coinGrab, frequent, dry},
     {"gemCatch", gemCatch, notable, near},
-    {"gemSpawn", gemSpawn, swarm, far},
+    {"gemSpawn", gemSpawn, frequent, far},
     {"safeOpen", safeOpen, dramatic, far},
     {"pillSpawn", pillSpawn, frequent, near},
     {"pillGrab", pillGrab, notable, far},
@@ -70,22 +71,20 @@ constexpr auto effects = std::to_array<Effect>({
     {"lightningStrike", lightningStrike, dramatic, far},
     {"laserOn", laserOn, notable, near},
     {"laserOff", laserOff, notable, near},
-    {"laserOnG", laserOnG, ambient, near},
-    {"laserOffG", laserOffG, ambient, near},
+    {"laserOnG", laserOnG, notable, near},
+    {"laserOffG", laserOffG, notable, near},
     {"laserHit", laserHit, frequent, near},
     {"furnHit", furnHit, notable, near},
     {"furnKill", furnKill, dramatic, far},
-    {"flameBurn", flameBurn, ambient, near},
+    {"flameBurn", flameBurn, notable, near},
     {"flameOff", flameOff, ambient, near},
     {"flameDeath", flameDeath, dramatic, far},
 });
 
-Stereo finished(const Effect& effect) {
-    const Stereo source = highPass(effect.make(), lowestUseful);
-    const Stereo sound = source + reverb(source, hall) * effect.reverb;
+Stereo finished(const Stereo& sound, double loudness, double peak) {
     // Limiting costs a sharp sound some loudness, which a second round gives back.
     const auto levelled = [&](const Stereo& take) {
-        return limited(take * gainOf(effect.loudness - burstLoudness(take)), ceiling);
+        return limited(take * gainOf(loudness - burstLoudness(take)), peak);
     };
     return trimmed(levelled(levelled(sound)));
 }
@@ -94,9 +93,13 @@ void writeEffects(const std::filesystem::path& folder) {
     // Every second effect is upside down, so that those begun together do not all push one way.
     double polarity = 1;
     for (const Effect& effect : effects) {
-        const Stereo sound = finished(effect) * std::exchange(polarity, -polarity);
-        writeSound(folder / fmt::format("sfxAP/{}.caf", effect.name), sound, Encoding::caf);
-        writeSound(folder / fmt::format("sfxAN/{}.ogg", effect.name), sound, Encoding::ogg);
+        const Stereo source = highPass(effect.make(), lowestUseful);
+        const Stereo sound =
+            (source + reverb(source, hall) * effect.reverb) * std::exchange(polarity, -polarity);
+        // Both families' files come from one take, so that they sound the same.
+        writeWithin([&](double peak) { return finished(sound, effect.loudness, peak); }, ceiling,
+                    {{folder / fmt::format("sfxAP/{}.caf", effect.name), Encoding::caf},
+                     {folder / fmt::format("sfxAN/{}.ogg", effect.name), Encoding::ogg}});
     }
 }
 

@@ -3,16 +3,25 @@
 #include "effects/layers.h"
 
 namespace synth {
+namespace {
 
-// Select: a rounded glass key.
+// The menus' own key: short, dry and high, with none of the glass that the blocks are made of.
+Signal key(double hz) {
+    const Signal tone = struck(sine(settle(hz * 1.25, hz, 0.003), 0.05), 0.0005) +
+                        struck(sine(hz * 2, 0.025), 0.0005) * 0.25;
+    return tone + tick(hz * 2) * 0.5 + wood(hz / 3, 0.03) * 0.3;
+}
+
+}  // namespace
+
+// Select.
 Stereo btnClick1() {
-    return tick(3000) * 0.35 + wood(784, 0.12) + glass(1568, 0.14) * 0.35 + thump(260, 0.04) * 0.2;
+    return key(1568);
 }
 
 // Back, or done: the same key, stepping down.
 Stereo btnClick2() {
-    return tick(2400) * 0.35 + wood(784, 0.06) * 0.8 +
-           after(0.055, wood(523, 0.12) + thump(200, 0.05) * 0.3);
+    return key(1568) * 0.8 + after(0.055, key(1047));
 }
 
 // Accepted.

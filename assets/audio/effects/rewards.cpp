@@ -44,7 +44,8 @@ Stereo gemCatch() {
     return jingle(glassBell, "E6 A6 C7 E7", 0.035, 0.05) + glass(880, 0.16) * 0.5;
 }
 
-// A faint glint. A rain of gems plays many of these in the very same instant.
+// A glint. A rain of gems plays many of these in the very same instant, which the mixer's limiter
+// holds in check.
 Stereo gemSpawn() {
     return jingle(glassBell, "D7 G6 A6 D6", 0.045, 0) * wobble(28, 0.3, 0.5) +
            whoosh(glide(6000, 3000, 0.3), 0.08, 3) * 0.2;

@@ -9,10 +9,6 @@
 namespace synth {
 namespace {
 
-// The game plays music and effects at full volume, so the music leaves the room for them itself.
-constexpr double trackLoudness = -28;  // LUFS
-constexpr double trackCeiling = -14;   // dB
-
 constexpr double lowestAudible = 30;
 constexpr double echoFeedback = 0.42;
 
@@ -55,9 +51,8 @@ Stereo Song::render() const {
     }
     mixInto(mix, echoes(toEcho, style_.echoSteps * stepSeconds(), echoFeedback));
     mixInto(mix, reverb(toHall, style_.hall));
-    mix = {brightened(std::move(mix.left)), brightened(std::move(mix.right))};
-    const double gain = gainOf(trackLoudness - loudness(mix));
-    return trimmed(limited(std::move(mix) * gain, trackCeiling));
+    // The level is left to the mastering.
+    return trimmed({brightened(std::move(mix.left)), brightened(std::move(mix.right))});
 }
 
 double Song::stepSeconds() const {

@@ -30,7 +30,7 @@ public:
     // Appends a section with these chords.
     Section section(std::string_view chords);
 
-    // The finished recording.
+    // The finished recording, before it is mastered.
     Stereo render() const;
 
 private:
