@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 namespace tolvaro {
 namespace {
 
@@ -10,11 +14,22 @@ constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;  // 23 ms
 constexpr int effectChannels = 28;
+constexpr double releaseSeconds = 0.1;
 
-// In exactly this format, which SDL converts to what the card wants.
+// In exactly this format, which SDL converts to what the card wants. Floating point leaves a
+// sum above full scale whole, for the limiter to bring down.
 bool openAudio() {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, bufferFrames, nullptr, 0) == 0) {
+        return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                            bytes / static_cast<int>(stereo * sizeof(float)));
 }
 
 }  // namespace
@@ -27,7 +42,7 @@ std::vector<Uint8> readSamples(const std::filesystem::path& file) {
     decoded.resize(sf_read_float(sound.get(), decoded.data(), std::ssize(decoded)));
 
     const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter(SDL_NewAudioStream(
-        AUDIO_F32SYS, info.channels, info.samplerate, AUDIO_S16SYS, stereo, sampleRate));
+        AUDIO_F32SYS, info.channels, info.samplerate, AUDIO_F32SYS, stereo, sampleRate));
     SDL_AudioStreamPut(converter.get(), decoded.data(),
                        static_cast<int>(decoded.size() * sizeof(float)));
     SDL_AudioStreamFlush(converter.get());
@@ -36,22 +51,55 @@ std::vector<Uint8> readSamples(const std::filesystem::path& file) {
     return samples;
 }
 
+Limiter::Limiter() {
+    required_.fill(1);
+    released_.fill(1);
+}
+
+// Each frame must be turned down to `required_`, at the latest when it leaves the delay. The gain
+// is the lowest of those due within the look-ahead, rising back slowly, and averaged over the
+// look-ahead, so that it glides down in time to meet every peak and never steps.
+void Limiter::process(float* samples, int frames) {
+    const auto release = static_cast<float>(1 - std::exp(-1 / (releaseSeconds * sampleRate)));
+    for (int frame = 0; frame < frames; ++frame) {
+        float* const sample = samples + stereo * frame;
+        const float height = std::max(std::abs(sample[0]), std::abs(sample[1]));
+        required_[position_] = height > ceiling ? ceiling / height : 1;
+        gain_ = std::min(std::ranges::min(required_), gain_ + (1 - gain_) * release);
+        released_[position_] = gain_;
+        const float gain = std::accumulate(released_.begin(), released_.end(), 0.0F) / lookAhead;
+
+        delayed_[position_] = {sample[0], sample[1]};
+        position_ = (position_ + 1) % lookAhead;
+        for (int side = 0; side < stereo; ++side) {
+            // The clamp only catches what rounding lets through.
+            sample[side] = std::clamp(delayed_[position_][side] * gain, -ceiling, ceiling);
+        }
+    }
+}
+
 Mixer::Mixer(std::filesystem::path folder, const Log& log) : folder_(std::move(folder)), log_(log) {
     open_ = openAudio();
     if (!open_) {
         // The silent driver keeps the music's timeline as it would be with a card.
         log("No sound device: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         open_ = openAudio();
     }
-    if (open_) Mix_AllocateChannels(effectChannels);
+    if (open_) {
+        Mix_AllocateChannels(effectChannels);
+        Mix_SetPostMix(limit, &limiter_);
+    }
 }
 
 Mixer::~Mixer() {
     music_.reset();
     effects_.clear();
-    if (open_) Mix_CloseAudio();
+    if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     Mix_Quit();
 }
 

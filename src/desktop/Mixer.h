@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -11,6 +12,25 @@
 #include "runtime/Log.h"
 
 namespace tolvaro {
+
+// Holds the sum of everything that plays under a ceiling, so that loud effects begun together over
+// the music never clip. It looks a few milliseconds ahead, and so delays the sound by as much.
+class Limiter {
+public:
+    static constexpr int lookAhead = 132;     // frames: 3 ms
+    static constexpr float ceiling = 0.891F;  // -1 dBFS
+
+    Limiter();
+
+    // Stereo frames, interleaved.
+    void process(float* samples, int frames);
+
+private:
+    std::array<float, lookAhead> required_{}, released_{};
+    std::array<std::array<float, 2>, lookAhead> delayed_{};
+    int position_ = 0;
+    float gain_ = 1;
+};
 
 // The sound card. Without one, everything is accepted and nothing is heard.
 class Mixer : public Audio {
@@ -35,11 +55,12 @@ private:
     std::filesystem::path folder_;
     const Log& log_;
     bool open_ = false;
+    Limiter limiter_;
     std::map<std::string, Effect> effects_;
     Handle<Mix_Music, Mix_FreeMusic> music_;
 };
 
-// As the mixer plays it: 16-bit stereo. Empty when the file is no sound.
+// As the mixer plays it: stereo in floating point. Empty when the file is no sound.
 std::vector<Uint8> readSamples(const std::filesystem::path& file);
 
 }  // namespace tolvaro

@@ -1,0 +1,132 @@
+// The real mixer, writing what it mixes to a file through SDL's disk driver: several loud effects
+// begun together over the music are held under full scale.
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "desktop/Mixer.h"
+#include "desktop/folders.h"
+#include "support.h"
+
+namespace tolvaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int rate = 44100;
+constexpr std::uintmax_t bytesPerSecond = rate * 2 * sizeof(float);
+
+// Every Mixer made while this lives writes its output to `file`, 23 ms of sound about every
+// millisecond, however fast the test runs.
+class DiskAudio {
+public:
+    DiskAudio() : file_(fs::temp_directory_path() / fmt::format("tolvaro-mix-{}.raw", getpid())) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    ~DiskAudio() {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
+        fs::remove(file_);
+    }
+    DiskAudio(const DiskAudio&) = delete;
+    DiskAudio& operator=(const DiskAudio&) = delete;
+
+    std::uintmax_t written() const {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(file_, error);
+        return error ? 0 : size;
+    }
+
+    // Returns false if the file stops growing short of `bytes`; the limit is far beyond need.
+    bool awaitBytes(std::uintmax_t bytes) const {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (written() < bytes) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    // Stereo frames, interleaved, from byte `from` to byte `to`.
+    std::vector<float> samples(std::uintmax_t from, std::uintmax_t to) const {
+        std::ifstream in(file_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from - from % (2 * sizeof(float))));
+        std::vector<float> samples((to - from) / sizeof(float));
+        in.read(reinterpret_cast<char*>(samples.data()),
+                static_cast<std::streamsize>(samples.size() * sizeof(float)));
+        samples.resize(static_cast<std::size_t>(in.gcount()) / sizeof(float));
+        return samples;
+    }
+
+private:
+    fs::path file_;
+};
+
+float highest(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+struct Moment {
+    const char* name;
+    std::vector<std::pair<const char*, int>> effects;  // name, how many at once
+};
+
+TEST(Mix, LoudEffectsBegunTogetherOverTheMusicNeverReachFullScale) {
+    const std::vector<Moment> moments{
+        {"a lightning storm", {{"lightningStorm", 1}, {"lightningStrike", 3}, {"blkDeath", 3}}},
+        {"a chest among falling coins", {{"chestGrab", 1}, {"coinGrab", 6}, {"gemCatch", 2}}},
+        {"a gem rain", {{"gemSpawn", 11}, {"pillGrab", 1}}},
+    };
+    const fs::path program = programFolder();
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        // The sum as it would be with no limiter: far past full scale.
+        std::vector<float> sum;
+        for (const auto& [name, count] : moment.effects) {
+            const std::vector<Uint8> bytes =
+                readSamples(program / fmt::format("audio/sfxAN/{}.ogg", name));
+            const auto* samples = reinterpret_cast<const float*>(bytes.data());
+            sum.resize(std::max(sum.size(), bytes.size() / sizeof(float)));
+            for (std::size_t i = 0; i < bytes.size() / sizeof(float); ++i) {
+                sum[i] += static_cast<float>(count) * samples[i];
+            }
+        }
+        EXPECT_GT(highest(sum), 1.5F);
+
+        const DiskAudio disk;
+        std::vector<std::string> lines;
+        const Log log([&](const std::string& line) { lines.push_back(line); });
+        Mixer mixer(program, log);
+        ASSERT_THAT(lines, IsEmpty());
+        for (const auto& [name, count] : moment.effects) {
+            mixer.loadEffect(fmt::format("audio/sfxAN/{}.ogg", name));
+        }
+        mixer.playMusic("audio/bgmusicHQ/4.mp3", 0ms);
+        const std::uintmax_t music = disk.written();
+        ASSERT_TRUE(disk.awaitBytes(music + bytesPerSecond)) << "the music is not mixed";
+        const std::uintmax_t start = disk.written();
+        EXPECT_GT(highest(disk.samples(music, start)), 0.05F) << "the music is not heard";
+
+        for (const auto& [name, count] : moment.effects) {
+            for (int i = 0; i < count; ++i)
+                mixer.playEffect(fmt::format("audio/sfxAN/{}.ogg", name));
+        }
+        ASSERT_TRUE(disk.awaitBytes(start + 3 * bytesPerSecond)) << "the moment is not mixed";
+        const std::vector<float> mixed = disk.samples(start, disk.written());
+        EXPECT_LE(highest(mixed), Limiter::ceiling);
+        // Held at the ceiling: the limiter took the moment in hand.
+        EXPECT_GT(highest(mixed), Limiter::ceiling * 0.98F);
+    }
+}
+
+}  // namespace
+}  // namespace tolvaro
