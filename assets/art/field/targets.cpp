@@ -54,8 +54,10 @@ void ticket(Canvas& canvas) {
         canvas.fill(ticketShape().grown(4), rgb(0x2a0830));
     });
     paintTicket(canvas, lie);
-    sparkle(canvas, {17, -17}, 8);
-    sparkle(canvas, {-19, 9}, 6);
+    // Just above the middle, which stays in sight when a laser lies across its top and a block
+    // over its lower half.
+    sparkle(canvas, {14, -5}, 9);
+    sparkle(canvas, {-13, -3}, 6);
 }
 
 void extraLife(Canvas& canvas) {
