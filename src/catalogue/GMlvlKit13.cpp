@@ -200,7 +200,9 @@ void buildLvl133(LevelBuilder& level) {
     level.pillType5 = true;
 
     // The pediment and its pearl.
+    level.buildBlk(2, 1, 1, 8, 37, 2);
     level.buildBlk(2, 1, 1, 10, 37, 2);
+    level.buildBlk(2, 1, 1, 12, 37, 2);
     level.buildBlk(2, 1, 2, 8, 37, 2);
     level.buildBlk(2, 1, 2, 10, 37, 2);
     level.buildBlk(2, 1, 2, 12, 37, 2);
@@ -223,32 +225,27 @@ void buildLvl133(LevelBuilder& level) {
     level.buildDeadBlk(1, 1, 3, 3, 2);
     level.buildDeadBlk(1, 1, 3, 18, 2);
     level.buildGemWindow(3, 10, 5, 3);
-    level.buildBlk(2, 1, 5, 3, 15, 2);
-    level.buildBlk(2, 1, 5, 5, 15, 2);
-    level.buildBlk(2, 1, 5, 7, 15, 2);
-    level.buildBlk(2, 1, 5, 9, 15, 2);
-    level.buildBlk(2, 1, 5, 11, 15, 2);
-    level.buildBlk(2, 1, 5, 13, 15, 2);
-    level.buildBlk(2, 1, 5, 15, 15, 2);
-    level.buildBlk(2, 1, 5, 17, 15, 2);
+    level.buildBlk(2, 1, 5, 8, 15, 2);
+    level.buildBlk(2, 1, 5, 10, 15, 2);
+    level.buildBlk(2, 1, 5, 12, 15, 2);
 
-    // The columns.
-    level.buildDeadBlk(1, 1, 6, 3, 2);
-    level.buildDeadBlk(1, 1, 6, 8, 2);
-    level.buildDeadBlk(1, 1, 6, 13, 2);
-    level.buildDeadBlk(1, 1, 6, 18, 2);
-    level.buildDeadBlk(1, 1, 11, 3, 2);
-    level.buildDeadBlk(1, 1, 11, 8, 2);
-    level.buildDeadBlk(1, 1, 11, 13, 2);
-    level.buildDeadBlk(1, 1, 11, 18, 2);
-    level.buildDeadBlk(1, 2, 7, 3, 2);
-    level.buildDeadBlk(1, 2, 7, 8, 2);
-    level.buildDeadBlk(1, 2, 7, 13, 2);
-    level.buildDeadBlk(1, 2, 7, 18, 2);
-    level.buildDeadBlk(1, 2, 9, 3, 2);
-    level.buildDeadBlk(1, 2, 9, 8, 2);
-    level.buildDeadBlk(1, 2, 9, 13, 2);
-    level.buildDeadBlk(1, 2, 9, 18, 2);
+    // The wings' roofs and columns: the beams are the only way in.
+    level.buildDeadBlk(2, 1, 5, 4, 2);
+    level.buildDeadBlk(2, 1, 5, 6, 2);
+    level.buildDeadBlk(2, 1, 5, 14, 2);
+    level.buildDeadBlk(2, 1, 5, 16, 2);
+    level.buildDeadBlk(1, 2, 6, 3, 2);
+    level.buildDeadBlk(1, 2, 6, 8, 2);
+    level.buildDeadBlk(1, 2, 6, 13, 2);
+    level.buildDeadBlk(1, 2, 6, 18, 2);
+    level.buildDeadBlk(1, 2, 8, 3, 2);
+    level.buildDeadBlk(1, 2, 8, 8, 2);
+    level.buildDeadBlk(1, 2, 8, 13, 2);
+    level.buildDeadBlk(1, 2, 8, 18, 2);
+    level.buildDeadBlk(1, 2, 10, 3, 2);
+    level.buildDeadBlk(1, 2, 10, 8, 2);
+    level.buildDeadBlk(1, 2, 10, 13, 2);
+    level.buildDeadBlk(1, 2, 10, 18, 2);
 
     // The wings, each behind a beam with its switch before it.
     level.buildFence(14, 5, 12, 3, 12, 8);
@@ -273,6 +270,9 @@ void buildLvl133(LevelBuilder& level) {
     level.buildKnob(14, 9, 2);
     level.buildKnob(14, 12, 2);
     level.buildKnob(14, 18, 2);
+    level.buildBlk(2, 1, 15, 8, 30, 2);
+    level.buildBlk(2, 1, 15, 10, 30, 2);
+    level.buildBlk(2, 1, 15, 12, 30, 2);
     level.buildBlk(2, 1, 16, 5, 30);
     level.buildBlk(2, 1, 16, 7, 30);
     level.buildBlk(2, 1, 16, 9, 30);

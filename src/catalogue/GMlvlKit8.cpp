@@ -148,12 +148,14 @@ void buildLvl80(LevelBuilder& level) {
     level.buildBlk(2, 1, 15, 15, 28);
     level.buildBlk(2, 1, 15, 17, 38, 3, TIX);
     level.buildBlk(2, 1, 15, 19, 28);
-    level.buildBlk(2, 1, 16, 5, 32);
+    level.buildBlk(1, 1, 16, 5, 32);
+    level.buildBlk(1, 1, 16, 6, 32);
     level.buildBlk(2, 1, 16, 7, 32);
     level.buildBlk(2, 1, 16, 9, 32);
     level.buildBlk(2, 1, 16, 11, 32);
     level.buildBlk(2, 1, 16, 13, 32);
-    level.buildBlk(2, 1, 16, 15, 32);
+    level.buildBlk(1, 1, 16, 15, 32);
+    level.buildBlk(1, 1, 16, 16, 32);
     level.buildKnob(16, 1);
     level.buildKnob(16, 20);
     level.buildBallard(16, 2);
@@ -162,7 +164,6 @@ void buildLvl80(LevelBuilder& level) {
     level.buildBallard(16, 18);
 
     // The embers between the bottom pockets.
-    level.buildBlk(2, 1, 17, 1, 2);
     level.buildBlk(2, 1, 17, 3, 2);
     level.buildBlk(2, 1, 17, 5, 2);
     level.buildBlk(2, 1, 17, 7, 2);
@@ -171,7 +172,7 @@ void buildLvl80(LevelBuilder& level) {
     level.buildBlk(2, 1, 17, 13, 2);
     level.buildBlk(2, 1, 17, 15, 2);
     level.buildBlk(2, 1, 17, 17, 2);
-    level.buildBlk(2, 1, 17, 19, 2);
+    level.buildBlk(1, 1, 18, 4, 2);
     level.buildBlk(1, 1, 18, 5, 2);
     level.buildBlk(2, 1, 18, 6, 2);
     level.buildBlk(2, 1, 18, 8, 2);
@@ -179,27 +180,27 @@ void buildLvl80(LevelBuilder& level) {
     level.buildBlk(2, 1, 18, 12, 2);
     level.buildBlk(2, 1, 18, 14, 2);
     level.buildBlk(1, 1, 18, 16, 2);
+    level.buildBlk(1, 1, 18, 17, 2);
     level.buildBlk(2, 1, 19, 5, 2);
     level.buildBlk(2, 1, 19, 7, 2);
     level.buildBlk(2, 1, 19, 9, 2);
     level.buildBlk(2, 1, 19, 11, 2);
     level.buildBlk(2, 1, 19, 13, 2);
     level.buildBlk(2, 1, 19, 15, 2);
-    level.buildBlk(1, 1, 20, 5, 5);
     level.buildBlk(2, 1, 20, 6, 5);
     level.buildBlk(2, 1, 20, 8, 5);
     level.buildBlk(2, 1, 20, 10, 5);
     level.buildBlk(2, 1, 20, 12, 5);
     level.buildBlk(2, 1, 20, 14, 5);
-    level.buildBlk(1, 1, 20, 16, 5);
 
-    // The outer switches open the chimneys' sides, the inner ones the bottom pockets.
+    // The outer switches open the chimneys' sides, the inner ones the bottom pockets: a slant
+    // from the wall closes a pocket's top and inner side, a laser along the bottom row its floor.
     level.buildFence(2, 5, 3, 4, 8, 4);
     level.buildFence(2, 15, 3, 17, 8, 17);
-    level.buildFence(2, 8, 18, 4, 20, 4);
-    level.buildFence(2, 8, 20, 1, 20, 4);
-    level.buildFence(2, 12, 18, 17, 20, 17);
-    level.buildFence(2, 12, 20, 17, 20, 20);
+    level.buildFence(2, 8, 17, 1, 20, 5);
+    level.buildFence(2, 8, 20, 1, 20, 5);
+    level.buildFence(2, 12, 17, 20, 20, 16);
+    level.buildFence(2, 12, 20, 16, 20, 20);
 
     // Each bottom pocket leads to the top of the far chimney.
     level.buildPortalBlks(1, 2, 19, 19);

@@ -118,6 +118,10 @@ private:
         forward([&](LevelBuilder& real) { real.placeGem(row, col, kind); });
     }
     void buildGemWindow(int row, int col, int kind, int gems) override {
+        if (find(Jam::Kind::unbreakable, row, col) != nullptr) {
+            forward([&](LevelBuilder& real) { real.buildDeadBlk(2, 2, row, col, 1); });
+            return;
+        }
         forward([&](LevelBuilder& real) { real.buildGemWindow(row, col, kind, gems); });
     }
     void buildGemSafe(int row, int col, int gems) override {
