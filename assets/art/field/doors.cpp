@@ -147,8 +147,8 @@ void bollard(Canvas& canvas) {
     canvas.shadow(side, 7);
     canvas.fill(side.grown(0.6), night);
     canvas.within(side, [&] {
-        warningStripes(canvas, box({30, 30}), yellow.toned(0.15), 8);
-        canvas.fill(box({30, 30}), Paint::linear({-6, -6}, {10, 10}, {clear, black.faded(0.6)}));
+        warningStripes(canvas, box({30, 30}), yellow.toned(0.3), 8);
+        canvas.fill(box({30, 30}), Paint::linear({-6, -6}, {10, 10}, {clear, black.faded(0.4)}));
     });
     const Shape cap = disc(radius - 2.2).moved(top);
     canvas.fill(cap.grown(0.8), night);
