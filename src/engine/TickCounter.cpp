@@ -4,11 +4,12 @@
 
 namespace tolvaro {
 
-void TickCounter::start(int limit, Action atLimit) {
+void TickCounter::start(int limit, Action atLimit, std::function<bool()> goesOn) {
     stop();
     ticksLeft_ = limit;
     busy_ = false;
     atLimit_ = std::move(atLimit);
+    goesOn_ = std::move(goesOn);
     counting_.everyFrame([this] {
         if (busy_ || flags_.gamePaused) return;
         busy_ = true;
@@ -18,7 +19,10 @@ void TickCounter::start(int limit, Action atLimit) {
 
 void TickCounter::addTick() {
     busy_ = false;
-    if (--ticksLeft_ > 0) return;
+    if (--ticksLeft_ > 0) {
+        if (goesOn_ && !goesOn_()) stop();
+        return;
+    }
     stop();
     std::exchange(atLimit_, {})();  // which may start the next count
 }

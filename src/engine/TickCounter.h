@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/state.h"
 #include "runtime/Clock.h"
 
@@ -11,8 +13,9 @@ public:
     TickCounter(Clock& clock, const GameFlags& flags, Duration tick = 100ms)
         : flags_(flags), tick_(tick), counting_(clock) {}
 
-    // Counts from 0, in place of any count under way, and acts once at the limit.
-    void start(int limit, Action atLimit);
+    // Counts from 0, in place of any count under way, and acts once at the limit. `goesOn`, when
+    // given, is asked after every tick short of the limit, and ends the count by answering false.
+    void start(int limit, Action atLimit, std::function<bool()> goesOn = {});
     void stop() { counting_.cancel(); }
 
 private:
@@ -24,6 +27,7 @@ private:
     int ticksLeft_ = 0;
     bool busy_ = false;
     Action atLimit_;
+    std::function<bool()> goesOn_;
 };
 
 }  // namespace tolvaro

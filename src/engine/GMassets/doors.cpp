@@ -15,14 +15,18 @@ Vec2 middleOf(Cell cell) {
     return Cell{cell.row + 1, cell.col + 1}.point();
 }
 
+// Counts again once its move is over.
 class TimedDoor : public TimedPiece {
 protected:
-    TimedDoor(Play& play, Timing timing) : TimedPiece(play, timing, moveTime, moveTime) {}
+    TimedDoor(Play& play, Timing timing) : TimedPiece(play, timing, pace) {}
 
     void move(Node& part, const Pose& pose) { part.to(pose, moveTime).within(pending_); }
 
 private:
     static constexpr auto moveTime = 500ms;
+    static constexpr auto restAfterReplay = 500ms;  // though a replay places it without a move
+    static constexpr Pace pace{
+        .leadIn = usualLeadIn, .stepTime = moveTime, .replayLeadIn = usualLeadIn + restAfterReplay};
 };
 
 class Turntable : public TimedDoor {
@@ -151,7 +155,7 @@ private:
 class RotatingDoor : public SwitchedPiece {
 public:
     RotatingDoor(Play& play, Vec2 switchCentre, Cell cell, bool vertical, int position)
-        : SwitchedPiece(play, fourCells, switchCentre, turnDelay + 2500ms),
+        : SwitchedPiece(play, fourCells, switchCentre, turnDelay + switchRest),
           shutAngle_(vertical ? 90 : 0),
           builtPosition_(position < std::ssize(stops) ? position : 0),
           door_(addPostsAndDoor(cell.point(), vertical)),

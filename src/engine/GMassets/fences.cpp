@@ -18,6 +18,15 @@ constexpr FenceKind killFence{"fenceLaserR", 7, 3, BodyName::laser};
 constexpr FenceKind timerFence{"fenceLaserG", 14, 2, BodyName::laser};
 constexpr FenceKind coinFence{"fenceLaserY", 14, 4, BodyName::coinlaser};
 
+// A timed fence counts again a moment after it has turned over. A replay turns it over too.
+constexpr auto restAfterToggle = 100ms;
+constexpr Pace timedFencePace{.leadIn = usualLeadIn,
+                              .stepTime = restAfterToggle,
+                              .replayLeadIn = usualLeadIn + restAfterToggle};
+
+constexpr float beamAlpha = 0.75F;  // without HD; with it, the beam flickers from 0.7 to 1
+constexpr auto bodyLag = 50ms;
+
 // The beam between its two plates.
 class Laser {
 public:
@@ -34,19 +43,19 @@ public:
         group.picture(plate, oneCell, line.end2);
         group.picture(post, {84, 28}, line.end1, line.angle);
         group.picture(post, {84, 28}, line.end2, line.angle + 180);
-        beam_.alpha = 0.75F;
-        light(lit);
+        beam_.alpha = beamAlpha;
+        setLit(lit);
         body_.setActive(lit);
     }
 
     bool lit() const { return beam_.visible; }
     Body& body() { return body_; }
 
-    // The body follows the picture a moment later.
-    void light(bool lit) {
+    // Silently. The body follows the picture a moment later.
+    void setLit(bool lit) {
         beam_.cancel();
         beam_.visible = lit;
-        beam_.after(50ms, [this, lit] { body_.setActive(lit); });
+        beam_.after(bodyLag, [this, lit] { body_.setActive(lit); });
         if (!lit || !play_.switches.HD) return;
         beam_.everyFrame([this] { beam_.set({.alpha = 0.1 * play_.random.between(7, 10)}); });
     }
@@ -63,7 +72,7 @@ class SwitchedFence : public SwitchedPiece {
 public:
     SwitchedFence(Play& play, const FenceKind& kind, Cell switchCell, const FenceLine& line,
                   bool lit)
-        : SwitchedPiece(play, twoCells, switchCell.centreOf(twoCells), 2500ms),
+        : SwitchedPiece(play, twoCells, switchCell.centreOf(twoCells), switchRest),
           builtLit_(lit),
           lever_(addFaces({"switchBlockOFF", "switchBlockON"}, twoCells,
                           switchCell.centreOf(twoCells))),
@@ -76,17 +85,17 @@ public:
     }
 
 private:
-    void light(bool lit) {
+    void setLeverAndBeam(bool lit) {
         lever_.show(lit ? 1 : 0);
-        laser_.light(lit);
+        laser_.setLit(lit);
     }
 
     void work() override {
-        light(!laser_.lit());
+        setLeverAndBeam(!laser_.lit());
         play_.sound.playSound(laser_.lit() ? Sfx::laserOn : Sfx::laserOff);
     }
 
-    void rewind() override { light(builtLit_); }
+    void rewind() override { setLeverAndBeam(builtLit_); }
 
     bool builtLit_;
     Faces lever_;
@@ -96,7 +105,7 @@ private:
 class TimedFence : public TimedPiece {
 public:
     TimedFence(Play& play, const FenceKind& kind, const FenceLine& line, Timing timing, bool lit)
-        : TimedPiece(play, timing, 100ms, 100ms),
+        : TimedPiece(play, timing, timedFencePace),
           builtLit_(lit),
           laser_(play, *group_, kind, line, lit) {
         if (&kind != &coinFence) return;
@@ -108,13 +117,14 @@ public:
     }
 
 private:
-    void light(bool lit) {
-        laser_.light(lit);
+    // Also when a replay lights it as it was built.
+    void turnAudibly(bool lit) {
+        laser_.setLit(lit);
         play_.sound.playSound(lit ? Sfx::laserOnG : Sfx::laserOffG);
     }
 
-    void step() override { light(!laser_.lit()); }
-    void rewind() override { light(builtLit_); }
+    void step() override { turnAudibly(!laser_.lit()); }
+    void rewind() override { turnAudibly(builtLit_); }
 
     bool builtLit_;
     Laser laser_;

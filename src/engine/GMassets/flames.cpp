@@ -7,6 +7,10 @@
 namespace tolvaro {
 namespace {
 
+// A furnace and its spouts wake a moment after the level is built, and a while after a replay.
+constexpr auto wakesAfterBuild = 250ms;
+constexpr auto wakesAfterReplay = 1250ms;
+
 // Furnaces 1 and 2 each have their own spouts; all other numbers share theirs.
 bool& furnaceDead(Play& play, int number) {
     return play.counters.furnaceDead.at(number == 1 || number == 2 ? number - 1 : 2);
@@ -24,7 +28,7 @@ public:
           body_(play.physics, BodyName::furnace, blockPhysics, Size{72, 40}, centre),
           number_(number),
           hitsToDie_(hits) {
-        standNew(250ms);
+        standNew(wakesAfterBuild);
         onBallArriving(body_, [this] {
             hit();
             play_.mechanics().checkMinVel();
@@ -113,7 +117,7 @@ private:
         strike(centre_ + boilerSize.half());
     }
 
-    void resetBlockDefaults() override { standNew(1250ms); }
+    void resetBlockDefaults() override { standNew(wakesAfterReplay); }
 
     Vec2 centre_;
     Faces base_;
@@ -128,24 +132,22 @@ private:
 };
 
 // Burns and rests by turns, until its furnace dies or lightning strikes it.
-class FlameSpout : public BlockAsset {
+class FlameSpout : public TimedPiece {
 public:
     FlameSpout(Play& play, Vec2 point, float angle, Timing timing, bool burning, int furnace)
-        : BlockAsset(play),
+        : TimedPiece(play, timing, spoutPace),
           post_(addPicture("flamePost", {84, 28}, {})),
           postOff_(addPicture("flamePostOff", {84, 28}, {})),
           flame_(group_->sprite(play.sprites.flameBurstKit, sequence::flameBurst, {240, 120})),
           postBody_(play.physics, BodyName::post, blockPhysics, Circle{12}, point),
           flameBody_(play.physics, BodyName::flame, fieldSensor,
                      Polygon{{120, 0}, {90, -12}, {16, -8}, {16, 4}, {90, 12}}, point, angle),
-          counter_(play.runtime.clock, play.flags),
-          timing_(timing),
           builtBurning_(burning),
           furnace_(furnace) {
         group_->set({.at = point, .rotation = angle});
         addPicture("transparency", {240, 60}, {});
         flame_.play();
-        standNew(250ms);
+        FlameSpout::rewind();
         onBallArriving(flameBody_, [this] {
             if (!burning_ || play_.effects.invincActive) return;
             play_.runtime.log("FLAME WAS TOUCHED");
@@ -157,7 +159,12 @@ private:
     static constexpr Pose fullFlame{.x = 80, .scale = 1};
     static constexpr Pose pilotLight{.x = 40, .xScale = 0.3, .yScale = 0.4};
 
-    void standNew(Duration leadIn) {
+    // It counts again at once after it has turned over, while the flame still changes.
+    static constexpr auto turnOverTime = 250ms;
+    static constexpr Pace spoutPace{
+        .leadIn = wakesAfterBuild, .stepTime = 0ms, .replayLeadIn = wakesAfterReplay};
+
+    void rewind() override {
         out_ = false;
         burning_ = builtBurning_;
         flame_.set(burning_ ? fullFlame : pilotLight);
@@ -165,31 +172,25 @@ private:
         flame_.show();
         post_.show();
         postOff_.hide();
-        pending_.after(leadIn + timing_.wait(), [this] { tick(timing_.ticks()); });
     }
 
     // It looks at its furnace before every tick.
-    void tick(int ticksLeft) {
-        if (furnaceDead(play_, furnace_)) {
-            goOut();
-            return;
-        }
-        counter_.start(1, [this, ticksLeft] {
-            if (ticksLeft <= 1) toggle();
-            tick(ticksLeft <= 1 ? timing_.ticks() : ticksLeft - 1);
-        });
+    bool keepsCounting() override {
+        if (!furnaceDead(play_, furnace_)) return true;
+        goOut();
+        return false;
     }
 
-    void toggle() {
+    void step() override {
         burning_ = !burning_;
-        flame_.to(burning_ ? fullFlame : pilotLight, 250ms).within(pending_);
+        flame_.to(burning_ ? fullFlame : pilotLight, turnOverTime).within(pending_);
         play_.sound.playSound(burning_ ? Sfx::flameBurn : Sfx::flameOff);
     }
 
     void goOut() {
         if (std::exchange(out_, true)) return;
         pending_.cancel();
-        counter_.stop();
+        stopCounting();
         postOff_.show();
         postOff_.alpha = 0;
         postOff_.to({.alpha = 1}, 800ms).within(pending_);
@@ -206,18 +207,11 @@ private:
         strike(group_->position);
     }
 
-    void resetBlockDefaults() override {
-        counter_.stop();
-        standNew(1250ms);
-    }
-
     Picture& post_;
     Picture& postOff_;
     Sprite& flame_;
     Body postBody_;
     Body flameBody_;
-    TickCounter counter_;
-    Timing timing_;
     bool builtBurning_;
     int furnace_;
     bool burning_ = false;

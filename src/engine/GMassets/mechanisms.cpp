@@ -3,34 +3,29 @@
 #include <utility>
 
 namespace tolvaro {
-namespace {
 
-constexpr auto leadIn = 100ms;
-
-}  // namespace
-
-TimedPiece::TimedPiece(Play& play, Timing timing, Duration stepTime, Duration extraWaitAfterReset)
-    : BlockAsset(play),
-      timing_(timing),
-      stepTime_(stepTime),
-      extraWaitAfterReset_(extraWaitAfterReset),
-      counter_(play.runtime.clock, play.flags) {
-    countAfter(timing.wait() + leadIn);
+TimedPiece::TimedPiece(Play& play, Timing timing, Pace pace)
+    : BlockAsset(play), timing_(timing), pace_(pace), counter_(play.runtime.clock, play.flags) {
+    countAfter(pace.leadIn + timing.wait());
 }
 
 void TimedPiece::countAfter(Duration wait) {
     pending_.after(wait, [this] {
-        counter_.start(timing_.ticks(), [this] {
-            step();
-            countAfter(stepTime_);
-        });
+        if (!keepsCounting()) return;
+        counter_.start(
+            timing_.ticks(),
+            [this] {
+                step();
+                countAfter(pace_.stepTime);
+            },
+            [this] { return keepsCounting(); });
     });
 }
 
 void TimedPiece::resetBlockDefaults() {
     counter_.stop();
     rewind();
-    countAfter(timing_.wait() + leadIn + extraWaitAfterReset_);
+    countAfter(pace_.replayLeadIn + timing_.wait());
 }
 
 SwitchedPiece::SwitchedPiece(Play& play, Size switchSize, Vec2 switchCentre, Duration rest)
