@@ -119,5 +119,41 @@ TEST(Loudness, EveryTrackIsMasteredForAHandheldAndEveryEffectKeepsItsPlaceAgains
     EXPECT_EQ(effects, 2 * std::ssize(sfxNames));
 }
 
+struct Cue {
+    synth::Recording sound;
+    synth::Reading reading;
+
+    explicit Cue(const char* name)
+        : sound(synth::readRecording(programFolder() / fmt::format("audio/sfxAN/{}.ogg", name))),
+          reading(measure(sound.channels, sound.rate)) {}
+
+    double secondsToPeak() const {
+        const std::vector<float>& left = sound.channels.front();
+        const auto peak = std::ranges::max_element(left, {}, [](float s) { return std::abs(s); });
+        return static_cast<double>(peak - left.begin()) / sound.rate;
+    }
+};
+
+// Cues that once were mistaken for one another, or lost under the rest.
+TEST(Loudness, TheCuesThatWereConfusedOrLostStandApart) {
+    // The player's own contact rings brighter and louder than the ball's knock on a wall.
+    const Cue paddle("paddleHit"), wall("wallHit");
+    EXPECT_GT(paddle.reading.centre, 2 * wall.reading.centre);
+    EXPECT_GT(paddle.reading.loudestBlock, wall.reading.loudestBlock + 1);
+
+    // The menus' key is not the blocks' glass.
+    EXPECT_GT(Cue("btnClick1").reading.centre, 1.3 * Cue("blkHit").reading.centre);
+
+    // A lone glint of a gem, and the fences that players time, are heard over the music.
+    for (const char* name : {"gemSpawn", "laserOnG", "laserOffG"}) {
+        EXPECT_GT(Cue(name).reading.loudestBlock, musicLoudness - 2) << name;
+    }
+
+    // A deadly flame is at full length at once, and louder than the one that dies down.
+    const Cue burn("flameBurn");
+    EXPECT_LT(burn.secondsToPeak(), 0.03);
+    EXPECT_GT(burn.reading.loudestBlock, Cue("flameOff").reading.loudestBlock + 3);
+}
+
 }  // namespace
 }  // namespace tolvaro
