@@ -40,7 +40,7 @@ App::App(Device& device, Setup setup)
         splash_.emplace(runtime.stage, layers.geometry);
         startUp_.after(1300ms - haste, [this] {
             splash_->buildSplash();
-            rateIt(runtime, settings, switches.links.storePage);
+            askForRatingIfDue(runtime, settings, switches.links.storePage);
         });
     }
     startUp_.after(1500ms - haste, [this] { loadSource(); });

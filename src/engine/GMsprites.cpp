@@ -4,7 +4,7 @@
 
 namespace tolvaro {
 
-Sprites buildSprites(Device& device, const ArtPaths& art, bool HD) {
+Sprites loadPlayArt(Device& device, const ArtPaths& art, bool HD) {
     const auto sheet = [&](const char* name, Size fine) {
         const Size coarse{fine.width / 2, fine.height / 2};
         return SpriteSheet{device.loadImage(art.spritePath(name)), HD ? fine : coarse};

@@ -22,7 +22,8 @@ struct Sprites {
     std::vector<ImageRef> keptReady;
 };
 
-Sprites buildSprites(Device& device, const ArtPaths& art, bool HD);
+// The sprite sheets, and the pictures kept ready beside them.
+Sprites loadPlayArt(Device& device, const ArtPaths& art, bool HD);
 
 // In layout units, which are also the pixels of a frame in the fine art.
 inline constexpr Size pillSize{80, 50};

@@ -57,8 +57,8 @@ private:
         log_("need to {} tickets", config_.tickets() < admissionTickets ? "BUY" : "SPEND");
     }
 
-    // The part that changes is built anew each time.
-    Group& refresh() {
+    // The part that changes is built anew each time: this puts an empty group in place of the last.
+    Group& swapView() {
         log_("totalTix={}", config_.tickets());
         if (changing_ != nullptr) retire(*changing_);
         changing_ = &group();
@@ -66,7 +66,7 @@ private:
     }
 
     void showTickets() {
-        Group& view = refresh();
+        Group& view = swapView();
         const int tickets = config_.tickets();
         view.text("YOU CURRENTLY HAVE " + ticketsInWords(tickets), lineSize, font3CLR, {0, infoY});
         view.picture(fmt::format("art/ticket{}.png", std::min(tickets, mostTicketsPictured)),
@@ -83,7 +83,7 @@ private:
     }
 
     void showPicker() {
-        Group& view = refresh();
+        Group& view = swapView();
         const int cost = count_ * ticketCost;
         const bool affordable = config_.COINCOUNT >= cost;
         view.text(coinsLine(), lineSize, font3CLR, {0, infoY});

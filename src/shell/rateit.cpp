@@ -7,7 +7,7 @@
 
 namespace tolvaro {
 
-void rateIt(Runtime& runtime, Settings& settings, const std::string& storePage) {
+void askForRatingIfDue(Runtime& runtime, Settings& settings, const std::string& storePage) {
     constexpr std::array askingCounts{5, 20, 50, 75};
     constexpr int neverAsk = 0;
 

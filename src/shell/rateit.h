@@ -8,6 +8,6 @@
 namespace tolvaro {
 
 // Counts this start of the game or, at certain counts, asks the player for a rating.
-void rateIt(Runtime& runtime, Settings& settings, const std::string& storePage);
+void askForRatingIfDue(Runtime& runtime, Settings& settings, const std::string& storePage);
 
 }  // namespace tolvaro

@@ -70,12 +70,13 @@ Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& l
 }
 
 void Settings::loadData(const std::string& text) {
+    std::map<std::string, std::string> entries;
     for (const std::string& piece : split(text, ',')) {
         const std::size_t sign = piece.find('=');
-        if (sign != std::string::npos) unknownKeys_[piece.substr(0, sign)] = piece.substr(sign + 1);
+        if (sign != std::string::npos) entries[piece.substr(0, sign)] = piece.substr(sign + 1);
     }
-    const auto take = [this](const char* name, int least, int most) {
-        const auto entry = unknownKeys_.extract(name);
+    const auto take = [&entries](const char* name, int least, int most) {
+        const auto entry = entries.extract(name);
         return entry ? numberIn(entry.mapped(), least, most) : std::nullopt;
     };
     for (const auto& [name, field] : switchKeys) {
@@ -84,8 +85,9 @@ void Settings::loadData(const std::string& text) {
     for (const auto& [name, field, least, most] : numberKeys) {
         if (const auto value = take(name, least, most)) configTable.*field = *value;
     }
-    if (!unknownKeys_.contains("RATE")) configTable.RATE.reset();
+    if (!entries.contains("RATE")) configTable.RATE.reset();
     if (const auto value = take("RATE", 0, plenty)) configTable.RATE = value;
+    unknownKeys_ = std::move(entries);
 }
 
 void Settings::saveData() {

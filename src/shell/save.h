@@ -51,7 +51,7 @@ private:
 
     std::filesystem::path path_;
     const Log& log_;
-    std::map<std::string, std::string> unknownKeys_;
+    std::map<std::string, std::string> unknownKeys_;  // read, and written back as they were
     bool unreadable_ = false;
 };
 

@@ -15,12 +15,13 @@ public:
           small_(addPicture(std::string(gem_.prefix) + "Sing", oneCell, cell.centreOf(oneCell))),
           large_(own(play.layers.GMVFX.picture(play.art.blkPath(largePicture(gem_)), {112, 112}))),
           body_(play.physics, BodyName::gem, fieldSensor, Circle{10}, small_.position) {
-        lieDown();
+        layOut();
         onBallArriving(body_, [this] { take(); });
     }
 
 private:
-    void lieDown() {
+    // Where it was placed, and counted among what a bonus level offers.
+    void layOut() {
         taken_ = false;
         small_.show();
         large_->hide();
@@ -46,7 +47,7 @@ private:
         });
     }
 
-    void resetBlockDefaults() override { lieDown(); }
+    void resetBlockDefaults() override { layOut(); }
 
     const GemFacts& gem_;
     Vec2 corner_;

@@ -61,19 +61,22 @@ public:
           body_(play.physics, BodyName::ticket, fieldSensor, Circle{36}, picture_.position),
           level_(level),
           shown_(shown) {
-        lieDown();
+        restoreLook();
         onBallLeaving(body_, [this] {
-            if (state_ == State::covered) pending_.after(250ms, [this] { testReveal(); });
+            if (state_ == State::unready) pending_.after(revealDelay, [this] { testReveal(); });
             if (state_ == State::ready) take();
         });
     }
 
 private:
-    enum class State { covered, revealing, ready, taken };
+    // An unready ticket may already show; it turns as it is revealed, and then waits to be taken.
+    enum class State { unready, revealing, ready, taken };
 
     static constexpr int area = 4;  // cells
+    static constexpr auto revealDelay = 250ms;
 
-    void lieDown() {
+    // Seen only if built so, and not yet taken; the copy put away.
+    void restoreLook() {
         picture_.visible = shown_ && state_ != State::taken;
         copy_->hide();
         copy_->set({.scale = 0.5, .rotation = 0});
@@ -84,7 +87,7 @@ private:
     }
 
     void testReveal() {
-        if (state_ != State::covered) return;
+        if (state_ != State::unready) return;
         const int uncovered = play_.counters.ticketRevealCount;
         if (uncovered > 1) picture_.show();
         if (uncovered != area) return;
@@ -96,7 +99,7 @@ private:
             animate({.scale = 0.66, .rotation = -180}, 150ms).then([this] {
                 animate({.scale = 0.5, .rotation = -360}, 150ms).then([this] {
                     state_ = State::ready;
-                    lieDown();
+                    restoreLook();
                     picture_.show();
                 });
             });
@@ -121,9 +124,9 @@ private:
     }
 
     void resetBlockDefaults() override {
-        if (state_ != State::taken) state_ = State::covered;
+        if (state_ != State::taken) state_ = State::unready;
         body_.setActive(state_ != State::taken);
-        lieDown();
+        restoreLook();
     }
 
     Picture& picture_;
@@ -131,7 +134,7 @@ private:
     Body body_;
     int level_;
     bool shown_;
-    State state_ = State::covered;
+    State state_ = State::unready;
 };
 
 }  // namespace

@@ -104,7 +104,7 @@ void Field::hideExit() {
 void Field::exitHit(Contact contact, int next) {
     Mechanics& mechanics = play_.mechanics();
     if (!contact.began) {
-        if (mechanics.ballExited()) mechanics.haltBall(50ms);
+        if (mechanics.ballExited()) mechanics.haltBallAfter(50ms);
         return;
     }
     if (mechanics.ended()) return;

@@ -104,6 +104,8 @@ void Mechanics::velocityCheck() {
     if (ball.ballLaunched() && !ball.held()) ball.steer(regulated);
 }
 
+// It never marks the ball as launched. Coming to rest switches the ball's body off, which ends its
+// contacts, and a check on one of those would leave the ball hanging where no tap launches it.
 void Mechanics::checkMinVel() {
     if (ended() || ball.held() || play_.effects.bigBallActive) return;
     ball.steer([this](Vec2 velocity) {
@@ -121,7 +123,7 @@ void Mechanics::killBall() {
     if (ended()) return;
     end(Ending::lost);
     play_.flags.lockApp = true;
-    haltBall(100ms);
+    haltBallAfter(100ms);
     if (play_.flags.bonusLaunched) {
         play_.overlays.buildGMBonusComplete();
     } else {
@@ -129,7 +131,7 @@ void Mechanics::killBall() {
     }
 }
 
-void Mechanics::haltBall(Duration delay) {
+void Mechanics::haltBallAfter(Duration delay) {
     halting_.after(delay, [this] {
         ball.rest();
         halted_.emplace(play_.physics);

@@ -21,8 +21,8 @@ public:
     bool ended() const { return ending_.has_value(); }
     bool ballExited() const { return ending_ == Ending::exited; }
 
-    // Stops the ended ball, and the world with it.
-    void haltBall(Duration delay);
+    // Stops the ended ball, and the world with it, once `delay` has passed.
+    void haltBallAfter(Duration delay);
 
     // A new ball on the centred paddle. The running effects stay.
     void resetBallPaddle();

@@ -103,7 +103,7 @@ void PillCtrl::apply(PillType type) {
     }
 }
 
-void PillCtrl::resetAllPills() {
+void PillCtrl::undoLastingEffects() {
     resetInvinc();
     screenShake_.stop();
 }

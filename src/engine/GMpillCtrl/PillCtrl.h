@@ -65,8 +65,9 @@ public:
 
     void resetInvinc() { invincibility_.resetInvinc(); }
 
-    // Undoes what the effects did to the things that outlast the attempt.
-    void resetAllPills();
+    // Undoes what the effects did to the things that outlast the attempt. The rest of what they
+    // did goes with the attempt.
+    void undoLastingEffects();
 
 private:
     void apply(PillType type);

@@ -20,7 +20,7 @@ struct GameCtrl::Game {
 GameCtrl::GameCtrl(Shell& shell, Catalogue callLvlBuilder)
     : shell_(shell),
       callLvlBuilder_(std::move(callLvlBuilder)),
-      sprites_(buildSprites(shell.runtime.device, shell.art, shell.switches.HD)) {}
+      sprites_(loadPlayArt(shell.runtime.device, shell.art, shell.switches.HD)) {}
 
 GameCtrl::~GameCtrl() = default;
 
@@ -72,7 +72,8 @@ void GameCtrl::buildNEXTGMlevel(NextLevel why) {
         next = left.level.availKeyLvlID;
         loadLaunch(bonusLevelTitle);
     } else if (why.skipLevelCalled) {
-        shell_.db.update(++next, {.unlocked = true});
+        ++next;
+        shell_.db.update(next, {.unlocked = true});
         loadLaunch(fmt::format("SKIPPING TO LEVEL {}...", next));
     } else {
         next = left.counters.lvlComplete + 1;

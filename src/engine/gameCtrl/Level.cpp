@@ -47,7 +47,7 @@ void Level::beginAttempt() {
 }
 
 void Level::endAttempt() {
-    play.attempt->pillCtrl.resetAllPills();
+    play.attempt->pillCtrl.undoLastingEffects();
     play.attempt.reset();
 }
 
