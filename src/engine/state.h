@@ -10,8 +10,8 @@ struct GameFlags {
     int levelCalled = 0;
     bool bonusLaunched = false;
     bool superbonusLaunched = false;
-    bool lockApp = false;     // while a level is revealed, and after the exit or a loss
-    bool levelReady = false;  // the level has been revealed
+    bool lockApp = false;     // from a level's build to its reveal, and after the exit or a loss
+    bool levelReady = false;  // the level has been revealed, and its exit not yet reached
     bool gamePaused = false;  // an overlay holds the play and every tick counter
     int stallCount = 0;       // contacts in a row that left the ball flying along an axis
 };

@@ -19,6 +19,9 @@ public:
     int blkCnt() const { return static_cast<int>(pieces_.size()); }
 
     void resetBlocks();
+
+    // Every piece is asked, and every breakable block answers. None was built before the level
+    // let the invincible ball come, for a level that does so says it before its first piece.
     void toggleINVINCblocks(bool passable);
     void strikeAny(Random& random);
 
