@@ -9,17 +9,25 @@ namespace {
 
 class BonusEntry : public KeyEntry {
 public:
-    // Over the map `FEplay`, or without it over a level just cleared.
-    BonusEntry(Stage& stage, FrontCtrl& front, Group* FEplay, bool keyHeld)
+    // Over a level just cleared.
+    BonusEntry(Stage& stage, FrontCtrl& front, bool keyHeld)
+        : BonusEntry(stage, front, OpenedFrom::levelClear, nullptr, keyHeld) {}
+
+    // Over the map, which is `FEplay`.
+    BonusEntry(Stage& stage, FrontCtrl& front, Group& FEplay, bool keyHeld)
+        : BonusEntry(stage, front, OpenedFrom::levelMap, &FEplay, keyHeld) {}
+
+private:
+    BonusEntry(Stage& stage, FrontCtrl& front, OpenedFrom way, Group* FEplay, bool keyHeld)
         : KeyEntry(stage, front),
+          fromMap_(way == OpenedFrom::levelMap),
           FEplay_(FEplay),
-          level_(FEplay != nullptr ? game_.flags.levelCalled : play().level.availKeyLvlID) {
+          level_(fromMap_ ? game_.flags.levelCalled : play().level.availKeyLvlID) {
         log_("coinCost={}", coinCost(level_));
         keyHeld ? offerRound() : offerKeyLevels();
         button("CANCEL", cancelY, redFont, Sfx::btnClick1, [this] { turnBack(); });
     }
 
-private:
     void offerRound() {
         feeLines(coinCost(level_));
         button("PLAY LEVEL", playY, greenFont, Sfx::btnClick1, [this] { buyRound(); }).alpha =
@@ -48,7 +56,7 @@ private:
         shell_.db.update(level_, {.lvlBought = true});
         pay(coinCost(level_));
         game_.flags.bonusLaunched = true;
-        if (FEplay_ == nullptr) {
+        if (!fromMap_) {
             goOn({.bonusLevelCalled = true});
             return;
         }
@@ -57,7 +65,7 @@ private:
     }
 
     void turnBack() {
-        if (FEplay_ == nullptr) {
+        if (!fromMap_) {
             front_.returnToFElvlMenu();
             return;
         }
@@ -66,7 +74,8 @@ private:
         shell_.tapMask.removeTapMask();
     }
 
-    Group* FEplay_;
+    bool fromMap_;
+    Group* FEplay_;  // only from the map
     int level_;
 };
 
@@ -74,11 +83,11 @@ private:
 
 void launchKeyEntry(FrontCtrl& front, Group& FEplay, bool keyHeld) {
     FEplay.hide();
-    front.popup<BonusEntry>(&FEplay, keyHeld);
+    front.popup<BonusEntry>(FEplay, keyHeld);
 }
 
 void launchKeyEntryFRGM(FrontCtrl& front) {
-    front.popup<BonusEntry>(nullptr, true);
+    front.popup<BonusEntry>(true);
 }
 
 }  // namespace tolvaro
