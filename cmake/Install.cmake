@@ -6,7 +6,9 @@
 #   PREFIX/share/icons/hicolor/NxN/apps/tolvaro.png    its icon
 #
 # The game finds its data from where its executable lies, by the way from bin to share/tolvaro
-# that is compiled into it, so an installed tree still works once it is moved.
+# that is compiled into it, so an installed tree still works once it is moved. The usual variables
+# choose other folders, such as CMAKE_INSTALL_BINDIR=games with CMAKE_INSTALL_DATADIR=share/games;
+# the menu entry and the icon stay in the shared folders of CMAKE_INSTALL_DATAROOTDIR.
 include(GNUInstallDirs)
 
 set(TOLVARO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tolvaro)
@@ -20,7 +22,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/audio DESTINATION ${TOLVARO_INSTALL_DATADI
 # The painter lists what it painted; the icons among it go to the icon theme.
 install(CODE "set(TOLVARO_PICTURES \"${CMAKE_BINARY_DIR}\")
               set(TOLVARO_DATA \"${TOLVARO_INSTALL_DATADIR}\")
-              set(TOLVARO_ICONS \"${CMAKE_INSTALL_DATADIR}/icons\")")
+              set(TOLVARO_ICONS \"${CMAKE_INSTALL_DATAROOTDIR}/icons\")")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/installPictures.cmake)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tolvaro.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
