@@ -865,18 +865,16 @@ void buildLvl56(LevelBuilder& level) {
     level.pillType9 = true;
 
     // The treasury between the top corners, and the flaps under it.
-    level.buildDeadBlk(2, 1, 1, 1, 3);
+    level.buildDeadBlk(2, 2, 1, 1, 3);
     level.buildDeadBlk(2, 1, 1, 3, 3);
     level.buildDeadBlk(2, 1, 1, 5, 3);
     level.buildDeadBlk(2, 1, 1, 15, 3);
     level.buildDeadBlk(2, 1, 1, 17, 3);
-    level.buildDeadBlk(2, 1, 1, 19, 3);
-    level.buildDeadBlk(2, 1, 2, 1, 3);
+    level.buildDeadBlk(2, 2, 1, 19, 3);
     level.buildDeadBlk(2, 1, 2, 3, 3);
     level.buildDeadBlk(2, 1, 2, 5, 3);
     level.buildDeadBlk(2, 1, 2, 15, 3);
     level.buildDeadBlk(2, 1, 2, 17, 3);
-    level.buildDeadBlk(2, 1, 2, 19, 3);
     level.buildDeadBlk(2, 1, 3, 1, 3);
     level.buildDeadBlk(2, 1, 3, 3, 3);
     level.buildDeadBlk(2, 1, 3, 5, 3);
@@ -934,23 +932,27 @@ void buildLvl56(LevelBuilder& level) {
     level.buildBlk(2, 1, 10, 17, 18, 3);
     level.buildBlk(2, 1, 10, 19, 18, 3);
 
-    // The flaps: a pair over each pocket and a pair in the middle, with knobs and bollards between.
+    // The flaps: a pair over each pocket and a pair in the middle, with knobs between them and a
+    // row of bollards under them.
     level.buildFlapDoor(11, 1, 8, FlapSide::L2);
     level.buildFlapDoor(11, 4, 8, FlapSide::R2);
     level.buildFlapDoor(11, 8, 4, FlapSide::R2, 1, 3);
     level.buildFlapDoor(11, 11, 4, FlapSide::L2, 1, 3);
     level.buildFlapDoor(11, 15, 8, FlapSide::L2);
     level.buildFlapDoor(11, 18, 8, FlapSide::R2);
-    level.buildKnob(12, 7);
-    level.buildKnob(12, 14);
-    level.buildBallard(11, 7);
-    level.buildBallard(11, 14);
-    level.buildBallard(13, 7);
-    level.buildBallard(13, 14);
+    level.buildKnob(11, 7);
+    level.buildKnob(11, 14);
     level.buildBallard(14, 7);
+    level.buildBallard(14, 8);
+    level.buildBallard(14, 9);
+    level.buildBallard(14, 12);
+    level.buildBallard(14, 13);
     level.buildBallard(14, 14);
 
-    // The two pockets and the blocks under them.
+    // The two pockets and the blocks under them. Under the pocket flaps the pockets are shut at
+    // the sides as well, so that only the flaps let the ball down into them.
+    level.buildDeadBlk(1, 2, 12, 7, 6);
+    level.buildDeadBlk(1, 2, 12, 14, 6);
     level.buildDeadBlk(2, 2, 14, 1, 6);
     level.buildDeadBlk(2, 2, 14, 5, 6);
     level.buildDeadBlk(2, 2, 14, 15, 6);

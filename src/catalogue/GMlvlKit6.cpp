@@ -151,8 +151,8 @@ void buildLvl61(LevelBuilder& level) {
     level.buildBlk(2, 1, 6, 2, 3, 3);
     level.buildBlk(2, 1, 6, 4, 5, 3);
     level.buildBlk(2, 1, 6, 6, 6, 3);
-    level.buildFlapDoor(7, 2, 4, FlapSide::R);
-    level.buildFlapDoor(7, 5, 4, FlapSide::L);
+    level.buildFlapDoor(7, 2, 4, FlapSide::L);
+    level.buildFlapDoor(7, 5, 4, FlapSide::R);
     level.buildTurntable(10, 2, 4);
     level.buildTurntable(10, 5, 4);
 
