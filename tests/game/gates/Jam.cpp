@@ -131,6 +131,10 @@ private:
         forward([&](LevelBuilder& real) { real.buildKnob(row, col, kind); });
     }
     void buildBallard(int row, int col) override {
+        if (find(Jam::Kind::unbreakable, row, col) != nullptr) {
+            forward([&](LevelBuilder& real) { real.buildDeadBlk(1, 1, row, col, 1); });
+            return;
+        }
         forward([&](LevelBuilder& real) { real.buildBallard(row, col); });
     }
     void buildTurntable(int row, int col, int period, int orient, int delay) override {

@@ -18,7 +18,8 @@
 //   the right wall); a flap door, sliding door, turntable, timer fence or coin fence by its first
 //   cell, held at the given state (for a turntable, orientation) for good; a portal pair by
 //   either end, which then never carries the ball; a breakable block by its cell, built
-//   unbreakable in its place. A jam that matches no piece fails the row.
+//   unbreakable in its place (a bollard so stands up for good, a gem window stays whole). A jam
+//   that matches no piece fails the row.
 // - `behind` is what must stay out of reach. When the exit is not among it, the exit is taken
 //   away, so that every visit lasts the whole limit.
 // - `other` is for anything else that lies behind: a name and a test of the game, asked after
