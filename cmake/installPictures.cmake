@@ -1,7 +1,10 @@
 # Run by `cmake --install`: installs every picture that the painter listed, a folder at a time.
 # TOLVARO_PICTURES is where they were painted; TOLVARO_DATA and TOLVARO_ICONS are where they go,
 # from the prefix unless absolute.
-file(STRINGS ${TOLVARO_PICTURES}/pictures.list pictures)
+set(list ${TOLVARO_PICTURES}/pictures.list)
+if(EXISTS ${list})
+  file(STRINGS ${list} pictures)
+endif()
 if(NOT pictures)
   message(FATAL_ERROR "No pictures are listed in ${TOLVARO_PICTURES}: build the game first")
 endif()
