@@ -6,7 +6,14 @@
 namespace tolvaro {
 namespace {
 
+// From the top down, for a first try and, where they differ, for a second.
+constexpr float secondTitleDrop = 56;
 constexpr float questionY = -265;
+constexpr float tryAgainY = -145;
+constexpr float priceLinesY = -75;
+constexpr float leavingY = 60;
+constexpr float noTriesLeftY = -170;  // where to go instead, in two lines
+constexpr float leavingAfterBothTriesY = -40;
 
 // Ends a bonus round: credits the catch, locks the level again and offers the second try.
 class BonusComplete : public Overlay {
@@ -27,14 +34,16 @@ public:
 
         const auto [first, second] = catchReport(round.xLivesGrabbed, round.bonusCoinToAdd);
         title(first);
-        title(second, SKtitleY + 56);
+        title(second, SKtitleY + secondTitleDrop);
         if (firstTry) {
             offerSecondTry(round.bonusCleared);
         } else {
             twoLines("YOU HAVE USED BOTH OF YOUR", "TRIES FOR THIS BONUS LEVEL", questionY);
-            twoLines("RETURN TO THE LEVEL MAP", "TO SELECT ANOTHER LEVEL TO PLAY", -170, font3CLR);
+            twoLines("RETURN TO THE LEVEL MAP", "TO SELECT ANOTHER LEVEL TO PLAY", noTriesLeftY,
+                     font3CLR);
         }
-        leavingButtons(firstTry ? 60 : -40, [this] { shell_.db.update(level_, {.playCount = 0}); });
+        leavingButtons(firstTry ? leavingY : leavingAfterBothTriesY,
+                       [this] { shell_.db.update(level_, {.playCount = 0}); });
     }
 
 private:
@@ -46,9 +55,10 @@ private:
         }
         const int price = 2 * coinCost(level_);
         twoLines(fmt::format("A REPLAY WILL COST {} COINS", price),
-                 fmt::format("YOU CURRENTLY HAVE {} COINS", config_.COINCOUNT), -75, font3CLR);
+                 fmt::format("YOU CURRENTLY HAVE {} COINS", config_.COINCOUNT), priceLinesY,
+                 font3CLR);
         if (config_.COINCOUNT < price) return;
-        button("TRY AGAIN?", -145, greenFont, Sfx::btnClick1, [this, price] {
+        button("TRY AGAIN?", tryAgainY, greenFont, Sfx::btnClick1, [this, price] {
             front_.closeOverlay();
             shell_.db.update(level_, {.bUnlocked = true, .lvlBought = true});
             pay(price);

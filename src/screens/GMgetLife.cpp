@@ -7,20 +7,27 @@
 namespace tolvaro {
 namespace {
 
+constexpr float coinsY = -315;
+constexpr float shortOfCoinsY = -250;
+
+// The offers begin below the place of GET LIVES, so that a double tap on that buys nothing.
+constexpr float firstOfferY = -135;
+constexpr float offerGap = 147;
+constexpr float priceDrop = 64;  // from an offer to its price line
+
 class GetLives : public Overlay {
 public:
     GetLives(Stage& stage, FrontCtrl& front) : Overlay(stage, front) {
         const int coins = config_.COINCOUNT;
         const auto offers = lifeOffers(shell_.switches.HD);
         title("GET MORE LIVES:");
-        line(fmt::format("YOU CURRENTLY HAVE {} COINS", coins), -315);
+        line(fmt::format("YOU CURRENTLY HAVE {} COINS", coins), coinsY);
         if (coins < offers.back().price) {
-            line("YOU NEED MORE COINS TO BUY MORE LIVES", -250, orangeFont);
+            line("YOU NEED MORE COINS TO BUY MORE LIVES", shortOfCoinsY, orangeFont);
         }
-        // They begin below the place of GET LIVES, so that a double tap on that buys nothing.
-        for (float y = -135; const LifeOffer& offer : offers) {
+        for (float y = firstOfferY; const LifeOffer& offer : offers) {
             addOffer(offer, y, coins >= offer.price);
-            y += 147;
+            y += offerGap;
         }
         backArrow(Sfx::btnClick3, [this] { close(); });
     }
@@ -29,8 +36,8 @@ private:
     void addOffer(const LifeOffer& offer, float y, bool affordable) {
         Group& buy = buildBtn(*this, offer.label, y, greenFont);
         buy.alpha = affordable ? 1 : dimmed;
-        line(fmt::format("COSTS {} COINS{}", withSeparators(offer.price), offer.remark), y + 64,
-             font3CLR);
+        line(fmt::format("COSTS {} COINS{}", withSeparators(offer.price), offer.remark),
+             y + priceDrop, font3CLR);
         buy.onTap([this, offer, y, affordable] {
             click(Sfx::btnClick4);
             if (!affordable) return;

@@ -6,6 +6,17 @@
 namespace tolvaro {
 namespace {
 
+// From the top down. LEVEL MAP and MAIN MENU move down to make room for the skip offer.
+constexpr float livesY = -350;
+constexpr float goOnY = -240;  // CONTINUE, or GET LIVES in its place
+constexpr float hintY = -172;
+constexpr float replayY = -85;
+constexpr float replayNoteY = -17;  // two lines, below REPLAY LEVEL
+constexpr float leavingY = 120;
+constexpr float skipY = 110;
+constexpr float skipPriceY = 178;
+constexpr float leavingBelowSkipY = 270;
+
 class LifeLost : public Overlay {
 public:
     LifeLost(Stage& stage, FrontCtrl& front)
@@ -13,25 +24,25 @@ public:
         game_.flags.gamePaused = true;
         const int lives = config_.lives();
         title("A LIFE IS LOST");
-        twoLines(livesLine(lives), "REMAINING IN YOUR LIFE BANK", -350);
+        twoLines(livesLine(lives), "REMAINING IN YOUR LIFE BANK", livesY);
 
         if (lives > 0) {
-            offer("CONTINUE", -240, greenFont, Sfx::btnClick2, [this] { spendLife(); });
-            if (lives > 1) note("USE A LIFE FROM YOUR LIFE BANK", -172);
-            note("WILL NOT COST YOU A LIFE BUT", -17);
-            note("ALL LEVEL PROGRESS WILL BE LOST", -17 + lineGap);
+            offer("CONTINUE", goOnY, greenFont, Sfx::btnClick2, [this] { spendLife(); });
+            if (lives > 1) note("USE A LIFE FROM YOUR LIFE BANK", hintY);
+            note("WILL NOT COST YOU A LIFE BUT", replayNoteY);
+            note("ALL LEVEL PROGRESS WILL BE LOST", replayNoteY + lineGap);
         } else {
-            offer("GET LIVES", -240, greenFont, Sfx::btnClick1, [this] { prepGetLives(front_); });
-            note("SPEND COINS FOR MORE LIVES", -172);
+            offer("GET LIVES", goOnY, greenFont, Sfx::btnClick1, [this] { prepGetLives(front_); });
+            note("SPEND COINS FOR MORE LIVES", hintY);
         }
-        offer("REPLAY LEVEL", -85, orangeFont, Sfx::btnClick1, [this] { replay(); });
+        offer("REPLAY LEVEL", replayY, orangeFont, Sfx::btnClick1, [this] { replay(); });
 
         const bool skippable = canSkip();
         if (skippable) {
-            offer("SKIP LEVEL", 110, goldFont, Sfx::btnClick4, [this] { skip(); });
-            note(fmt::format("SPENDS {} COINS", skipPrice(game_.flags.levelCalled)), 178);
+            offer("SKIP LEVEL", skipY, goldFont, Sfx::btnClick4, [this] { skip(); });
+            note(fmt::format("SPENDS {} COINS", skipPrice(game_.flags.levelCalled)), skipPriceY);
         }
-        leavingButtons(skippable ? 270 : 120).moveTo(buttons_);
+        leavingButtons(skippable ? leavingBelowSkipY : leavingY).moveTo(buttons_);
     }
 
 private:

@@ -7,10 +7,31 @@
 namespace tolvaro {
 namespace {
 
+// From the top down. The score block stands below REPLAY, or below a picture that takes the place
+// of the buttons.
 constexpr float messageY = -345;
 constexpr float nextY = -225;
+constexpr float outcomeY = nextY - 25;  // two lines in place of NEXT LEVEL
+constexpr float outcomeGap = 40;
 constexpr float replayY = -125;
+constexpr float scoresY = -15;
+constexpr float bonusY = 170;
+constexpr float bonusLineY = 240;
+constexpr float leavingY = 320;
+
 constexpr Size messagePictureSize{500, 256};
+constexpr Vec2 endGamePlace{0, -190};  // over NEXT LEVEL and REPLAY
+constexpr float scoresBelowEndGameY = -25;
+constexpr Vec2 superPlace{0, -40};  // over REPLAY and the score block's usual place
+constexpr float scoresBelowSuperY = 125;
+
+// The score block: a heading, and under it two columns of a value over its caption.
+constexpr float scoreColumnX = 150;
+constexpr float scoreValueDrop = 52;
+constexpr float scoreCaptionDrop = 96;
+
+constexpr float headingSize = 32;
+constexpr float offerSize = 30;  // the outcome lines and the bonus line
 
 class LevelClear : public Overlay {
 public:
@@ -29,7 +50,7 @@ public:
             ordinaryClear();
             if (bonusOpen) offerBonusLevel();
         }
-        leavingButtons(320, [this] { markSuperKeyLevel(); });
+        leavingButtons(leavingY, [this] { markSuperKeyLevel(); });
     }
 
 private:
@@ -47,17 +68,17 @@ private:
         button("NEXT LEVEL", nextY, greenFont, Sfx::btnClick1, [this] { nextLevel(); });
         if (counters_.superkeyGrabbed == 0) {
             button("REPLAY", replayY, orangeFont, Sfx::btnClick1, [this] { replay(); });
-            scores(-15);
+            scores(scoresY);
             return;
         }
         log_("superkeyGrabbed={}", counters_.superkeyGrabbed);
         shell_.db.update(counters_.superkeyGrabbed, {.unlocked = true});
-        picture("art/superMess.png", messagePictureSize, {0, -40}).onTap([this] {
+        picture("art/superMess.png", messagePictureSize, superPlace).onTap([this] {
             click(Sfx::btnClick1);
             markSuperKeyLevel();
             popupSprBnsLevel(front_, OpenedFrom::levelClear);
         });
-        scores(125);
+        scores(scoresBelowSuperY);
     }
 
     // Nothing beyond the path's last level is played as a regular level, so the path ends on the
@@ -73,11 +94,11 @@ private:
 
     void endOfGame() {
         title("CONGRATULATIONS!");
-        picture("art/endGameMessFL.png", messagePictureSize, {0, -190}).onTap([this] {
+        picture("art/endGameMessFL.png", messagePictureSize, endGamePlace).onTap([this] {
             click(Sfx::btnClick1);
             front_.returnToFElvlMenu();
         });
-        scores(-25);
+        scores(scoresBelowEndGameY);
     }
 
     // The paid round is over.
@@ -85,8 +106,8 @@ private:
         const int level = game_.flags.levelCalled;
         title("SUPER VICTORY!");
         const auto outcome = [this](const std::string& first, const std::string& second) {
-            text(first, 30, font3CLR, {0, nextY - 25});
-            text(second, 30, font3CLR, {0, nextY + 15});
+            text(first, offerSize, font3CLR, {0, outcomeY});
+            text(second, offerSize, font3CLR, {0, outcomeY + outcomeGap});
         };
         if (config_.COINCOUNT >= ticketCost) {
             outcome(fmt::format("REPLAY THE LEVEL FOR {} COINS", withSeparators(ticketCost)),
@@ -99,22 +120,22 @@ private:
         } else {
             outcome("GET MORE COINS TO", "REPLAY THIS LEVEL AGAIN LATER");
         }
-        scores(-15);
+        scores(scoresY);
         shell_.db.update(level, {.lvlBought = false});
     }
 
     void scores(float y) {
-        text("YOUR BEST TOLVARO SCORES ARE", 32, font3CLR, {0, y});
+        text("YOUR BEST TOLVARO SCORES ARE", headingSize, font3CLR, {0, y});
         const auto column = [this, y](float x, std::int64_t score, const char* caption) {
-            text(withSeparators(score), SKtitleSize, goldFont, {x, y + 52});
-            text(caption, lineSize, font1CLR, {x, y + 96});
+            text(withSeparators(score), SKtitleSize, goldFont, {x, y + scoreValueDrop});
+            text(caption, lineSize, font1CLR, {x, y + scoreCaptionDrop});
         };
-        column(-150, shell_.db.row(counters_.lvlComplete).score, "LEVEL BEST");
-        column(150, shell_.db.overallScore(), "OVERALL");
+        column(-scoreColumnX, shell_.db.row(counters_.lvlComplete).score, "LEVEL BEST");
+        column(scoreColumnX, shell_.db.overallScore(), "OVERALL");
     }
 
     void offerBonusLevel() {
-        button("BONUS LEVEL", 170, goldFont, Sfx::btnClick1, [this] {
+        button("BONUS LEVEL", bonusY, goldFont, Sfx::btnClick1, [this] {
             if (!shell_.db.row(play().level.availKeyLvlID).lvlBought) {
                 launchKeyEntryFRGM(front_);
                 return;
@@ -122,7 +143,7 @@ private:
             game_.flags.bonusLaunched = true;  // a round that was left half-way is still paid for
             goOn({.bonusLevelCalled = true});
         });
-        text("A BONUS LEVEL IS UNLOCKED!", 30, goldFont, {0, 240});
+        text("A BONUS LEVEL IS UNLOCKED!", offerSize, goldFont, {0, bonusLineY});
     }
 
     const Counters& counters_;

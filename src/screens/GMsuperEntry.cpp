@@ -9,10 +9,26 @@
 namespace tolvaro {
 namespace {
 
+constexpr int dimmerOpacity = 220;  // a little darker than the other overlays
+
+// From the top down.
 constexpr float linesY = -340;
 constexpr float buttonY = -225;
 constexpr float infoY = -152;
+constexpr float mapAfterRoundY = -55;  // LEVEL MAP, below a round's offer
+constexpr float mapAfterTicketsY = 290;
+
 constexpr int mostTicketsPictured = 5;
+constexpr Size ticketsPictureSize{500, 200};
+
+// The ticket picker: its count between two arrows, the price, and what the coins allow.
+constexpr float countY = -55;
+constexpr float arrowX = 120;
+constexpr float priceY = 35;
+constexpr float verdictY = 80;
+constexpr float pickerLineSize = 32;
+constexpr float shortOfCoinsSize = 34;
+constexpr float doneY = 170;
 
 std::string ticketsInWords(int tickets) {
     return fmt::format("{} {}", tickets, tickets == 1 ? "TICKET" : "TICKETS");
@@ -23,7 +39,7 @@ std::string ticketsInWords(int tickets) {
 class SuperEntry : public Overlay {
 public:
     SuperEntry(Stage& stage, FrontCtrl& front, OpenedFrom way)
-        : Overlay(stage, front, 220),
+        : Overlay(stage, front, dimmerOpacity),
           fromMap_(way == OpenedFrom::levelMap),
           level_(fromMap_ ? game_.flags.levelCalled : play().counters.superkeyGrabbed) {
         if (fromMap_) shell_.layers.FEgroup.hide();
@@ -32,7 +48,8 @@ public:
 
         title("SUPER BONUS LEVEL");
         won ? offerRound() : offerAdmission();
-        button("LEVEL MAP", won ? -55 : 290, font3CLR, Sfx::btnClick1, [this] { turnBack(); });
+        button("LEVEL MAP", won ? mapAfterRoundY : mapAfterTicketsY, font3CLR, Sfx::btnClick1,
+               [this] { turnBack(); });
     }
 
 private:
@@ -70,7 +87,7 @@ private:
         const int tickets = config_.tickets();
         view.text("YOU CURRENTLY HAVE " + ticketsInWords(tickets), lineSize, font3CLR, {0, infoY});
         view.picture(fmt::format("art/ticket{}.png", std::min(tickets, mostTicketsPictured)),
-                     {500, 200});
+                     ticketsPictureSize);
         if (tickets >= admissionTickets) {
             button("USE 5 TICKETS", buttonY, greenFont, Sfx::btnClick4, [this] {
                 admit();
@@ -97,22 +114,23 @@ private:
         buy.alpha = affordable ? 1 : dimmed;
         buy.moveTo(view);
 
-        view.text(std::to_string(count_), 2 * SKtitleSize, goldFont, {0, -55});
+        view.text(std::to_string(count_), 2 * SKtitleSize, goldFont, {0, countY});
         for (const int step : {-1, 1}) {
-            arrow(view, {120 * step, -55}, step > 0).onTap([this, step] {
+            arrow(view, {arrowX * static_cast<float>(step), countY}, step > 0).onTap([this, step] {
                 click(Sfx::btnClick4);
                 count_ = std::clamp(count_ + step, 1, admissionTickets);
                 showPicker();
             });
         }
         view.text(fmt::format("{} COSTS {} COINS", ticketsInWords(count_), withSeparators(cost)),
-                  32, white, {0, 35});
+                  pickerLineSize, white, {0, priceY});
         if (affordable) {
-            view.text("YOU HAVE " + ticketsInWords(config_.tickets()), 32, font3CLR, {0, 80});
+            view.text("YOU HAVE " + ticketsInWords(config_.tickets()), pickerLineSize, font3CLR,
+                      {0, verdictY});
         } else {
-            view.text("YOU NEED MORE COINS!", 34, orangeFont, {0, 80});
+            view.text("YOU NEED MORE COINS!", shortOfCoinsSize, orangeFont, {0, verdictY});
         }
-        button("DONE", 170, greenFont, Sfx::btnClick2, [this] { showTickets(); }).moveTo(view);
+        button("DONE", doneY, greenFont, Sfx::btnClick2, [this] { showTickets(); }).moveTo(view);
     }
 
     void admit() {
