@@ -31,6 +31,14 @@ Other lifeAt(std::string_view what, int row, int col) {
 }
 
 const bool added = addGates({
+    {.level = 70,
+     .jams = {Jam::switchAt(10, 9), Jam::switchAt(2, 19), Jam::blockAt(4, 1)},
+     .behind = Behind::exit,
+     .words = "the top-left corner, which two switch fences close while they are on; the "
+              "corner's one other opening is a bollard's cell",
+     .mayBeWon = "through that bollard's cell while the bollard is down; held up, the corner is "
+                 "shut",
+     .limit = 20min},
     {.level = 72,
      .jams = {Jam::heldAt(4, 14, 1)},
      .behind = Behind::exit,
