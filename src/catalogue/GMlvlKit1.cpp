@@ -1981,8 +1981,8 @@ void buildLvl18(LevelBuilder& level) {
     level.buildDeadBlk(2, 1, 9, 13, 2);
     level.buildSlidingDoor(1, 8, 6, 1);
     level.buildSlidingDoor(1, 13, 6, 1, 1);
-    level.buildFlapDoor(9, 4, 6, FlapSide::R, 1);
-    level.buildFlapDoor(9, 15, 6);
+    level.buildFlapDoor(9, 4, 6, FlapSide::R2, 1);
+    level.buildFlapDoor(9, 15, 6, FlapSide::L2);
 
     // The soft plug under the exit.
     level.buildBlk(2, 1, 6, 4, 3);
