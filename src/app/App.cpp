@@ -13,6 +13,15 @@ const std::filesystem::path& made(const std::filesystem::path& folder) {
     return folder;
 }
 
+// From the start. The test build's quick start takes the same amount off both.
+constexpr auto splashAt = 1300ms;
+constexpr auto loadingAt = 1500ms;
+constexpr auto testModeHaste = 1200ms;
+
+// What the developers' build starts every run with.
+constexpr int devModeLives = 1;
+constexpr int devModeCoins = 100;
+
 }  // namespace
 
 App::Source::Source(App& app)
@@ -35,15 +44,15 @@ App::App(Device& device, Setup setup)
     runtime.log("finished DB load");
     runtime.applicationExit.listen(startUp_.lease(), [this] { db.close(); });
 
-    const auto haste = switches.TESTMODE ? 1200ms : 0ms;
+    const auto haste = switches.TESTMODE ? testModeHaste : 0ms;
     if (!switches.DEVMODE) {
         splash_.emplace(runtime.stage, layers.geometry);
-        startUp_.after(1300ms - haste, [this] {
+        startUp_.after(splashAt - haste, [this] {
             splash_->buildSplash();
             askForRatingIfDue(runtime, settings, switches.links.storePage);
         });
     }
-    startUp_.after(1500ms - haste, [this] { loadSource(); });
+    startUp_.after(loadingAt - haste, [this] { loadSource(); });
 }
 
 void App::loadSource() {
@@ -57,8 +66,8 @@ void App::loadSource() {
         splash_->readySplash(loaded.shell, [&front] { front.startFE(); });
         return;
     }
-    settings.configTable.LIFEBANK = 1;
-    settings.configTable.COINCOUNT = 100;
+    settings.configTable.LIFEBANK = devModeLives;
+    settings.configTable.COINCOUNT = devModeCoins;
     settings.saveData();
     front.startFE();
     buildSKplay(front);

@@ -29,6 +29,9 @@ private:
     Picture& pauseBtn_;
 };
 
+// The loading card shows this long before a game is started behind it.
+constexpr auto cardBeforeGame = 250ms;
+
 }  // namespace
 
 FrontCtrl::FrontCtrl(Shell& services, GameCtrl& gameCtrl)
@@ -56,7 +59,7 @@ void FrontCtrl::launch(const std::string& title) {
     closeOverlay();
     game.loadLaunch(title);
     closeFE();
-    launching_.after(250ms, [this] {
+    launching_.after(cardBeforeGame, [this] {
         game.startGM([this](Group& GMUI) { return std::make_unique<GameOverlays>(*this, GMUI); });
     });
     shell.tapMask.removeTapMask();

@@ -14,6 +14,13 @@ constexpr Size topWallSize{1000, 50};
 constexpr Vec2 topWallPlace{0, -475};
 constexpr Size sideWallSize{28, 1200};
 
+// The panels stay closed a moment, and then slide open to just outside the walls.
+constexpr auto panelsStayClosed = 1500ms;
+constexpr auto panelsSlide = 2500ms;
+
+// A help card can be closed once it has been read for a moment.
+constexpr auto helpCardHolds = 1s;
+
 constexpr Size panelSize{460, 960};
 constexpr Size stripSize{32, 960};  // a rail or a shadow
 constexpr float panelY = 32;
@@ -73,12 +80,12 @@ void Field::setArtPanels(int left, int right, int pad) {
 }
 
 void Field::reveal(Action done) {
-    foreground_->after(1500ms, [this, done = std::move(done)] {
+    foreground_->after(panelsStayClosed, [this, done = std::move(done)] {
         play_.sound.playSound(Sfx::lvlReveal);
         for (Side* side : {&left_, &right_}) {
             const auto slide = [side](Node& node, float outsideWall) -> Tween& {
                 const float x = side->wall.position.x + outsideWall * side->outward;
-                return node.to({.x = x}, 2500ms).eased(Easing::inOutExpo);
+                return node.to({.x = x}, panelsSlide).eased(Easing::inOutExpo);
             };
             slide(side->shadow, -7);
             slide(side->rail, 1);
@@ -124,7 +131,7 @@ void Field::publishHelp() {
     helpCard_->picture(fmt::format("art/help/help{}{}", play_.flags.levelCalled, defImgType),
                        {500, 500});
     helpCard_->picture(play_.art.skinImgPath("btnXOut"), {100, 100}, {230, -230});
-    helpCard_->after(1s, [this] {
+    helpCard_->after(helpCardHolds, [this] {
         const auto close = [this] {
             if (!play_.flags.gamePaused) helpCard_.reset();
         };

@@ -11,6 +11,11 @@ constexpr BodyPreset ballPhysics{
 constexpr float smallRestHeight = 30;
 constexpr float bigRestHeight = 42;
 
+// A resting ball reaches its new height this much before its new size.
+constexpr auto heightLead = 25ms;
+constexpr auto growTime = 500ms;
+constexpr auto shrinkTime = 300ms;
+
 Picture& ballPicture(Play& play, Group& group, float side) {
     return group.picture(play.art.gameImgPath(numbered("ball", play.header.paddBallSkin)),
                          {side, side});
@@ -85,7 +90,7 @@ void Ball::changeBody(Body& next) {
 Tween& Ball::resize(float bigScale, float restHeight, Duration time) {
     changingSize_ = true;
     ballBig_.cancel();
-    ballBig_.tween(time - 25ms).move(restHeight_, restHeight);
+    ballBig_.tween(time - heightLead).move(restHeight_, restHeight);
     return ballBig_.to({.scale = bigScale}, time);
 }
 
@@ -95,7 +100,7 @@ void Ball::grow(Action done) {
     ball_.hide();
     ballBig_.show();
     ballBig_.set({.scale = 0.5});
-    resize(1, bigRestHeight, 500ms).then([this, done = std::move(done)] {
+    resize(1, bigRestHeight, growTime).then([this, done = std::move(done)] {
         changingSize_ = false;
         release();
         done();
@@ -105,7 +110,7 @@ void Ball::grow(Action done) {
 void Ball::shrink(Action done) {
     changeBody(smallBody_);
     ball_.show();
-    resize(0.5, smallRestHeight, 300ms).then([this, done = std::move(done)] {
+    resize(0.5, smallRestHeight, shrinkTime).then([this, done = std::move(done)] {
         changingSize_ = false;
         ballBig_.hide();
         done();

@@ -4,6 +4,12 @@
 #include "shell/style.h"
 
 namespace tolvaro {
+namespace {
+
+// The loading card shows this long before the next level is built behind it.
+constexpr auto cardBeforeBuild = 100ms;
+
+}  // namespace
 
 struct GameCtrl::Game {
     Game(Shell& shell, const OverlayBuilder& buildOverlays)
@@ -84,7 +90,7 @@ void GameCtrl::buildNEXTGMlevel(NextLevel why) {
 
     game_->level.reset();
     flags.levelReady = false;
-    game_->pending.after(100ms, [this] { buildGMlevel(); });
+    game_->pending.after(cardBeforeBuild, [this] { buildGMlevel(); });
     shell_.tapMask.removeTapMask();
 }
 

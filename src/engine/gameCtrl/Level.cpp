@@ -1,6 +1,17 @@
 #include "engine/gameCtrl/Level.h"
 
 namespace tolvaro {
+namespace {
+
+// The pause button comes in faintly, beside the right wall, once the panels have opened.
+constexpr float pauseBtnFromWall = 60;
+constexpr float pauseBtnAlpha = 0.3F;
+constexpr auto pauseBtnFadeIn = 2500ms;
+
+// After a replay the field stands still a moment.
+constexpr auto replaySettles = 100ms;
+
+}  // namespace
 
 Level::Level(const Surroundings& surroundings, const Catalogue& callLvlBuilder)
     : play(surroundings, *this), pending_(surroundings.runtime.clock) {
@@ -17,9 +28,9 @@ Level::Level(const Surroundings& surroundings, const Catalogue& callLvlBuilder)
     pauseBtn.hide();
     play.field.reveal([this, &pauseBtn] {
         becomeReady();
-        pauseBtn.set({.x = play.field.rightWallX() - 60, .alpha = 0});
+        pauseBtn.set({.x = play.field.rightWallX() - pauseBtnFromWall, .alpha = 0});
         pauseBtn.show();
-        pauseBtn.to({.alpha = 0.3}, 2500ms).eased(Easing::inOutExpo);
+        pauseBtn.to({.alpha = pauseBtnAlpha}, pauseBtnFadeIn).eased(Easing::inOutExpo);
     });
 }
 
@@ -37,7 +48,7 @@ void Level::replay() {
 
     pending_.cancel();
     settling_.emplace(play.physics);
-    pending_.after(100ms, [this] { settling_.reset(); });
+    pending_.after(replaySettles, [this] { settling_.reset(); });
 }
 
 void Level::beginAttempt() {
