@@ -31,6 +31,12 @@ constexpr int mostDraws = 8;
 constexpr int firstLevelWithConsolation = 4;
 constexpr Vec2 fallVelocity{0, 100};
 
+// A capsule appears a moment after its flash. Its first touch hides it a moment later, and a
+// catch takes effect a moment after that.
+constexpr auto appears = 150ms;
+constexpr auto goesAfterTouch = 100ms;
+constexpr auto takesEffect = 150ms;
+
 const PillFacts& factsOf(PillType type) {
     return pillFacts.at(static_cast<std::size_t>(type) - 1);
 }
@@ -71,7 +77,7 @@ void Capsule::executePillDrop(PillType toolPillType, Vec2 at) {
     toolPill_ = own(play_.field.capsuleLayer().sprite(
         play_.sprites.pillKit, sequence::pill(static_cast<int>(toolPillType)), pillSize, at));
     toolPill_->hide();
-    toolPill_->after(150ms, [this, toolPillType] {
+    toolPill_->after(appears, [this, toolPillType] {
         toolPill_->show();
         toolPill_->play();
         body_.emplace(play_.physics, BodyName::pill, fallingSensor(collFltrPill), pillSize,
@@ -85,11 +91,11 @@ void Capsule::executePillDrop(PillType toolPillType, Vec2 at) {
 void Capsule::catchPill(Contact contact, PillType toolPillType) {
     body_->onContact({});  // the first touch decides
     if (contact.otherTag != BodyName::paddle) {
-        toolPill_->after(100ms, [this] { resetPill(); });
+        toolPill_->after(goesAfterTouch, [this] { resetPill(); });
         return;
     }
-    toolPill_->after(100ms, [this] { hidePill(); });
-    toolPill_->after(150ms, [this, toolPillType] {
+    toolPill_->after(goesAfterTouch, [this] { hidePill(); });
+    toolPill_->after(takesEffect, [this, toolPillType] {
         resetPill();
         play_.attempt->pillCtrl.pillCaught(toolPillType);
     });

@@ -40,6 +40,12 @@ private:
     static constexpr int smokesWithHitsLeft = 5;
     static constexpr int shakesWithHitsLeft = 3;
 
+    // A live furnace puffs every 250 to 400 ms, a dead one smoulders more steadily.
+    static constexpr auto puffStep = 50ms;
+    static constexpr int fewestPuffSteps = 5;
+    static constexpr int mostPuffSteps = 8;
+    static constexpr auto smoulderEvery = 350ms;
+
     void standNew(Duration firstPuff) {
         hitsLeft_ = hitsToDie_;
         smoking_ = shaking_ = false;
@@ -62,7 +68,8 @@ private:
             const Vec2 leak{random.between(-30, 30), random.between(-20, 20)};
             play_.vfx().deadfurnacePuffVFX(centre_ + leak);
         }
-        pending_.after(50ms * random.between(5, 8), [this] { puff(); });
+        pending_.after(puffStep * random.between(fewestPuffSteps, mostPuffSteps),
+                       [this] { puff(); });
     }
 
     void shake() {
@@ -109,7 +116,7 @@ private:
 
     void smoulder() {
         play_.vfx().deadfurnacePuffVFX(centre_);
-        pending_.after(350ms, [this] { smoulder(); });
+        pending_.after(smoulderEvery, [this] { smoulder(); });
     }
 
     void rcvStrike() override {

@@ -9,12 +9,16 @@ constexpr float catchLine = 440;  // between the paddle and the kill zone
 
 enum class Origin { pregen, dropped };
 
+// A dropped pickup is put in place a moment after it is made, and falls a moment later.
+constexpr auto placedAfter = 100ms;
+constexpr auto fallsAfter = 250ms;
+
 class Pickup : public Group, public Pregen {
 public:
     // A dropped pickup takes a moment to appear.
     void drop(std::optional<Vec2> at) {
-        after(100ms, [this, at] { position = at ? *at : placeAboveField(); });
-        after(250ms, [this] { activatepregen(); });
+        after(placedAfter, [this, at] { position = at ? *at : placeAboveField(); });
+        after(fallsAfter, [this] { activatepregen(); });
     }
 
     void wait() { position = placeAboveField(); }

@@ -140,7 +140,7 @@ public:
           corner_(cell.corner()),
           dents_(addFaces(series("safe", 1, 5), nineCells, cell.centreOf(nineCells))),
           body_(play.physics, BodyName::block, blockPhysics, nineCells, cell.centreOf(nineCells)),
-          dropCount_(play.runtime.clock, play.flags, 50ms),
+          dropCount_(play.runtime.clock, play.flags, dropTick),
           gems_(gems) {
         onBallArriving(body_, [this] { opened() ? play_.sound.playSound(Sfx::safeHit) : hit(); });
     }
@@ -148,19 +148,24 @@ public:
 private:
     static constexpr int hitsToOpen = 8;
 
+    // Its gems come out one by one: the first soon after it opens, then one every ten ticks.
+    static constexpr auto dropTick = 50ms;
+    static constexpr int firstDropTicks = 2;
+    static constexpr int dropTicks = 10;
+
     bool opened() const { return hits_ == hitsToOpen; }
 
     void hit() {
         dents_.show(++hits_ / 2);
         play_.sound.playSound(opened() ? Sfx::safeOpen : Sfx::safeHit);
         play_.hud.updateScore(opened() ? 250 : 25);
-        if (opened()) pour(gems_, 2);
+        if (opened()) pour(gems_, firstDropTicks);
     }
 
     void pour(int gemsLeft, int ticks) {
         dropCount_.start(ticks, [this, gemsLeft] {
             play_.pickups().dropGem(safeGem(play_.random.between(1, 50)), corner_ + Vec2{30, 30});
-            if (gemsLeft > 1) pour(gemsLeft - 1, 10);
+            if (gemsLeft > 1) pour(gemsLeft - 1, dropTicks);
         });
     }
 

@@ -7,6 +7,7 @@ namespace tolvaro {
 namespace {
 
 constexpr int keyPoints = 50;
+constexpr auto keyVanishes = 50ms;  // after the ball has left it
 
 // Only marks its level: clearing the level that holds it is what opens that.
 class LevelKey : public BlockAsset {
@@ -34,7 +35,7 @@ private:
 
     // It stays in view while the ball passes through it.
     void vanish() {
-        pending_.after(50ms, [this] {
+        pending_.after(keyVanishes, [this] {
             body_.setActive(false);
             picture_.hide();
         });

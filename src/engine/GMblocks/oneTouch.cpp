@@ -82,7 +82,13 @@ struct Hoard {
 constexpr Hoard bank{"bankBlock", BodyName::bank, 8, 15, false, Sfx::bankGrab, &VFX::bankVFX};
 constexpr Hoard chest{"chestBlock", BodyName::chest, 6, 12, true, Sfx::chestGrab, &VFX::chestVFX};
 
-// Its batch is made ahead of time, so that a bonus level can show all that could be caught.
+// Its batch is made ahead of time, so that a bonus level can show all that could be caught: the
+// coins a moment after the build or a replay, the gems a little later, and they fall a moment
+// after the touch.
+constexpr auto coinsMadeAfter = 300ms;
+constexpr auto gemsMadeAfter = 400ms;
+constexpr auto batchFallsAfter = 250ms;
+
 class Treasure : public OneTouch {
 public:
     Treasure(Play& play, Cell cell, const Hoard& hoard)
@@ -102,15 +108,15 @@ private:
         };
         coins_.clear();
         gems_.clear();
-        make(300ms, coins_, &Pickups::pregenCoin);
-        if (hoard_.withGems) make(400ms, gems_, &Pickups::pregenGem);
+        make(coinsMadeAfter, coins_, &Pickups::pregenCoin);
+        if (hoard_.withGems) make(gemsMadeAfter, gems_, &Pickups::pregenGem);
     }
 
     void act(bool /*struck*/) override {
         ++play_.counters.banksGrabbed;
         play_.sound.playSound(hoard_.sound);
         (play_.vfx().*hoard_.flash)();
-        pending_.after(250ms, [this] {
+        pending_.after(batchFallsAfter, [this] {
             for (Pregen* gem : std::exchange(gems_, {})) gem->activatepregen();
             for (Pregen* coin : std::exchange(coins_, {})) coin->activatepregen();
         });

@@ -61,15 +61,25 @@ private:
     }
 };
 
-// Rises and sinks on its own timing.
+// Rises and sinks on its own timing: it changes after a drawn number of steps, counted from a
+// moment after its build. After a replay it draws its state anew, and shows it a little later.
+constexpr auto bollardStep = 200ms;
+constexpr auto countsAfterBuild = 50ms;
+constexpr auto redrawsAfterReplay = 250ms;
+constexpr auto showsAfterReplay = 300ms;
+constexpr int fewestSteps = 16;
+constexpr int mostSteps = 25;
+constexpr int fewestStepsAfterReplay = 13;
+constexpr int mostStepsAfterReplay = 22;
+
 class Bollard : public Stud {
 public:
     Bollard(Play& play, Cell cell)
         : Stud(play, cell, "ballard0", "ballard1", 8),
-          steps_(play.runtime.clock, play.flags, 200ms) {
+          steps_(play.runtime.clock, play.flags, bollardStep) {
         up_ = toss();
         stand();
-        pending_.after(50ms, [this] { flipAfterUsualWait(); });
+        pending_.after(countsAfterBuild, [this] { flipAfterUsualWait(); });
     }
 
 private:
@@ -85,7 +95,7 @@ private:
         play_.sound.playSound(up_ ? Sfx::doorHit : Sfx::btnClick1);
     }
 
-    void flipAfterUsualWait() { flipAfter(play_.random.between(16, 25)); }
+    void flipAfterUsualWait() { flipAfter(play_.random.between(fewestSteps, mostSteps)); }
 
     void flipAfter(int steps) {
         steps_.start(steps, [this] {
@@ -106,11 +116,12 @@ private:
 
     void resetBlockDefaults() override {
         steps_.stop();
-        pending_.after(250ms, [this] {
+        pending_.after(redrawsAfterReplay, [this] {
             up_ = toss();
-            flipAfter(play_.random.between(13, 22) - 1);  // the first step is counted at once
+            const int steps = play_.random.between(fewestStepsAfterReplay, mostStepsAfterReplay);
+            flipAfter(steps - 1);  // the first step is counted at once
         });
-        pending_.after(300ms, [this] { move(); });
+        pending_.after(showsAfterReplay, [this] { move(); });
     }
 
     TickCounter steps_;
