@@ -10,9 +10,19 @@ constexpr Color livesColor{125, 255, 25};
 constexpr Color superBonusColor{255, 185, 0};
 constexpr Color bonusColor{255, 125, 255};
 
+// The strip along the top: score, coins and lives from the left, the level's name at the right.
+constexpr Size stripSize{800, 80};
+constexpr float stripY = -472;
+constexpr float textY = -464;
+constexpr float textSize = 20;
+constexpr float scoreX = -216;
+constexpr float coinsX = -70;
+constexpr float livesX = 100;
+constexpr float labelX = 290;
+
 Owned<Group> buildStrip(Play& play) {
     auto strip = own(play.layers.GMUI->group());
-    strip->picture(play.art.gameImgPath("HUDBG"), {800, 80}, {0, -472});
+    strip->picture(play.art.gameImgPath("HUDBG"), stripSize, {0, stripY});
     return strip;
 }
 
@@ -27,15 +37,16 @@ std::string levelLabel(const GameFlags& flags) {
 HUD::HUD(Play& play)
     : play_(play),
       strip_(buildStrip(play)),
-      scoreText_(addText(white, -216, Anchor::left)),
-      coinText_(addText(coinColor, -70, Anchor::left)),
-      livesText_(addText(livesColor, 100, Anchor::left)) {
+      scoreText_(addText(white, scoreX, Anchor::left)),
+      coinText_(addText(coinColor, coinsX, Anchor::left)),
+      livesText_(addText(livesColor, livesX, Anchor::left)) {
     const Color labelColor = play.flags.levelCalled > lastBonusLevel ? superBonusColor : white;
-    addText(labelColor, 290, Anchor::right).look.text = levelLabel(play.flags);
+    addText(labelColor, labelX, Anchor::right).look.text = levelLabel(play.flags);
 }
 
 Text& HUD::addText(Color color, float x, Vec2 anchor) {
-    Text& text = strip_->text("", 20, play_.flags.bonusLaunched ? bonusColor : color, {x, -464});
+    Text& text =
+        strip_->text("", textSize, play_.flags.bonusLaunched ? bonusColor : color, {x, textY});
     text.anchor = anchor;
     return text;
 }

@@ -4,6 +4,10 @@
 namespace tolvaro {
 namespace {
 
+// Its place beside the right wall is settled when each level is revealed.
+constexpr Size pauseBtnSize{64, 64};
+constexpr Vec2 pauseBtnPlace{260, 240};
+
 class PauseMenu : public Overlay {
 public:
     PauseMenu(Stage& stage, FrontCtrl& front) : Overlay(stage, front) {
@@ -27,7 +31,8 @@ public:
 }  // namespace
 
 Picture& buildPauseSystem(FrontCtrl& front, Group& GMUI) {
-    Picture& pauseBtn = GMUI.picture(front.shell.art.skinImgPath("btnPause"), {64, 64}, {260, 240});
+    Picture& pauseBtn =
+        GMUI.picture(front.shell.art.skinImgPath("btnPause"), pauseBtnSize, pauseBtnPlace);
     pauseBtn.swallowInput();  // it lies on the paddle pad
     pauseBtn.onTap([&game = front.game] { game.pauseGame(); });
     return pauseBtn;

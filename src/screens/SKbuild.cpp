@@ -115,9 +115,10 @@ Overlay::Overlay(Stage& stage, FrontCtrl& front, int dimmerOpacity) : Page(stage
 }
 
 void Overlay::shield(Size size, Vec2 at) {
+    constexpr auto shieldLasts = 300ms;  // longer than a double tap takes
     Shape& cover = rect(size, transparent, at);
     cover.swallowInput();
-    cover.after(300ms, [&cover] { cover.remove(); });
+    cover.after(shieldLasts, [&cover] { cover.remove(); });
 }
 
 Group& Overlay::leavingButtons(float y, const Action& beforeLeaving) {

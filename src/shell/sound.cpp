@@ -7,6 +7,7 @@ constexpr int openingTrack = 4;
 constexpr auto silence = 7s;
 constexpr auto fadeIn = 250ms;
 constexpr auto watchdogPeriod = 30s;
+constexpr auto restartAfterSwitch = 250ms;  // when the music is switched back on
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void Sound::ctrlMusic() {
     nextStep_.cancel();
     watchdog_.cancel();
     if (settings_.configTable.PLAYMUSIC) {
-        nextStep_.after(250ms, [this] { startMusic(); });
+        nextStep_.after(restartAfterSwitch, [this] { startMusic(); });
     } else {
         audio_.stopMusic();
     }
