@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "desktop/Mixer.h"
 #include "desktop/folders.h"
 #include "support.h"
