@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Play.h"
 #include "screens/SKbuild.h"
 #include "screens/economy.h"
@@ -66,9 +68,11 @@ private:
         game_.continueGame();
     }
 
+    // Never past the end of the path, even in a build whose last level lies beyond it.
     bool canSkip() const {
         const int level = game_.flags.levelCalled;
-        return level < shell_.switches.FULLLVLCAP && canAffordSkip(level, config_.COINCOUNT) &&
+        const int lastSkippable = std::min(shell_.switches.FULLLVLCAP, lastPathLevel) - 1;
+        return level <= lastSkippable && canAffordSkip(level, config_.COINCOUNT) &&
                !shell_.db.row(level + 1).unlocked;
     }
 

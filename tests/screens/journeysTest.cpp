@@ -239,5 +239,22 @@ TEST_P(Journey, ThePathEndsOnTheMapAfterItsLastLevel) {
     EXPECT_EQ(coins(), 500);
 }
 
+// A build whose last level lies beyond the path's end still ends the path there.
+TEST(PathEnd, NeitherSkipNorNextLevelLeadsBeyondIt) {
+    const SaveFolder save;
+    save.setConfig({.LIFEBANK = 1, .COINCOUNT = 5000});
+    save.setRows(1, 130, {.unlocked = true});
+    Player player(save, {.switches = {.FULLLVLCAP = 140}});
+    player.enter(130);
+    player.loseBall();
+    EXPECT_THAT(player.words(), AllOf(Contains("REPLAY LEVEL"), Not(Contains("SKIP LEVEL"))));
+    player.press("CONTINUE");
+    player.take(BodyName::exit);
+    player.press("NEXT LEVEL");
+    player.wait(1s);
+    EXPECT_EQ(player.play(), nullptr);
+    EXPECT_EQ(save.config().COINCOUNT, 5000);
+}
+
 }  // namespace
 }  // namespace tolvaro
