@@ -52,7 +52,9 @@ const bool added = addGates({
     {.level = 73,
      .jams = {Jam::heldAt(5, 5, 1)},
      .behind = Behind::exit,
-     .words = "the ball gets into the top band only while that laser is off",
+     .words = "the top band is shut off from the field below by unbreakable blocks at both sides "
+              "and by a coin fence across it, so that the ball gets into it only while that laser "
+              "is off",
      .limit = 15min},
     {.level = 74,
      .jams = {Jam::heldAt(1, 6, 1), Jam::heldAt(1, 13, 1)},
