@@ -83,7 +83,7 @@ private:
         notes_.hide();
         rect(backdropSize, transparent).swallowInput();
         const int price = skipPrice(game_.flags.levelCalled);
-        game_.buildNEXTGMlevel({.skipLevelCalled = true});
+        game_.buildNEXTGMlevel(NextLevel::skip);
         pay(price);
     }
 

@@ -85,7 +85,7 @@ private:
     // map, where the bonus levels are entered by their keys.
     void nextLevel() {
         if (counters_.lvlComplete < lastPathLevel) {
-            goOn({});
+            goOn(NextLevel::successor);
             return;
         }
         markSuperKeyLevel();
@@ -141,7 +141,7 @@ private:
                 return;
             }
             game_.flags.bonusLaunched = true;  // a round that was left half-way is still paid for
-            goOn({.bonusLevelCalled = true});
+            goOn(NextLevel::bonusLevel);
         });
         text("A BONUS LEVEL IS UNLOCKED!", offerSize, goldFont, {0, bonusLineY});
     }

@@ -148,7 +148,7 @@ private:
             return;
         }
         front_.closeOverlay();
-        game_.buildNEXTGMlevel({.superBonusCallFromGAME = true});
+        game_.buildNEXTGMlevel(NextLevel::superBonusLevel);
     }
 
     void turnBack() {

@@ -57,7 +57,7 @@ private:
         pay(coinCost(level_));
         game_.flags.bonusLaunched = true;
         if (!fromMap_) {
-            goOn({.bonusLevelCalled = true});
+            goOn(NextLevel::bonusLevel);
             return;
         }
         shell_.tapMask.buildTapMask(dimmed);

@@ -71,19 +71,24 @@ void GameCtrl::buildNEXTGMlevel(NextLevel why) {
 
     const Play& left = *play();
     int& next = flags.levelCalled;
-    if (why.superBonusCallFromGAME) {
-        next = left.counters.superkeyGrabbed;
-        loadLaunch(bonusLevelTitle);
-    } else if (why.bonusLevelCalled) {
-        next = left.level.availKeyLvlID;
-        loadLaunch(bonusLevelTitle);
-    } else if (why.skipLevelCalled) {
-        ++next;
-        shell_.db.update(next, {.unlocked = true});
-        loadLaunch(fmt::format("SKIPPING TO LEVEL {}...", next));
-    } else {
-        next = left.counters.lvlComplete + 1;
-        loadLaunch(levelTitle(next));
+    switch (why) {
+        case NextLevel::successor:
+            next = left.counters.lvlComplete + 1;
+            loadLaunch(levelTitle(next));
+            break;
+        case NextLevel::superBonusLevel:
+            next = left.counters.superkeyGrabbed;
+            loadLaunch(bonusLevelTitle);
+            break;
+        case NextLevel::bonusLevel:
+            next = left.level.availKeyLvlID;
+            loadLaunch(bonusLevelTitle);
+            break;
+        case NextLevel::skip:
+            ++next;
+            shell_.db.update(next, {.unlocked = true});
+            loadLaunch(fmt::format("SKIPPING TO LEVEL {}...", next));
+            break;
     }
     shell_.settings.configTable.ACTVLVL = next;
     shell_.settings.saveData();

@@ -14,11 +14,12 @@ namespace tolvaro {
 class LevelBuilder;
 struct Play;
 
-// Why a level is left for another. With none set, the cleared level's successor is built.
-struct NextLevel {
-    bool superBonusCallFromGAME = false;
-    bool bonusLevelCalled = false;
-    bool skipLevelCalled = false;
+// Why a level is left for another, which says which one that is.
+enum class NextLevel {
+    successor,        // of the cleared level, on the path
+    superBonusLevel,  // of the super key just caught
+    bonusLevel,       // of the key that the level holds
+    skip,             // the one after this level, paid for
 };
 
 // Starts and closes games, and takes a game from level to level.
