@@ -972,13 +972,14 @@ void buildLvl36(LevelBuilder& level) {
     level.buildKnob(4, 5, 0);
     level.buildKnob(4, 16, 0);
 
-    // The top area, shut by one laser for each corner switch.
+    // The top area, shut by one laser for each corner switch. The box's switch sits against the
+    // ceiling between the banks, where a ball bouncing back up from the box rarely finds it.
     level.buildBankBlk(2, 6);
     level.buildBankBlk(2, 8);
     level.buildBankBlk(2, 12);
     level.buildBankBlk(2, 14);
-    level.buildKnob(2, 10);
-    level.buildKnob(2, 11);
+    level.buildKnob(4, 9);
+    level.buildKnob(4, 12);
     level.buildFence(2, 3, 5, 5, 5, 16);
     level.buildFence(2, 17, 5, 5, 5, 16);
 
@@ -1001,10 +1002,10 @@ void buildLvl36(LevelBuilder& level) {
     level.buildBlk(2, 1, 12, 12, 31, 5);
 
     // The lasers round it.
-    level.buildFence(3, 10, 7, 7, 7, 14);
-    level.buildFence(3, 10, 7, 14, 13, 14);
-    level.buildFence(3, 10, 13, 7, 13, 14);
-    level.buildFence(3, 10, 7, 7, 13, 7);
+    level.buildFence(2, 10, 7, 7, 7, 14);
+    level.buildFence(2, 10, 7, 14, 13, 14);
+    level.buildFence(2, 10, 13, 7, 13, 14);
+    level.buildFence(2, 10, 7, 7, 13, 7);
 
     // The side masses.
     level.buildBlk(2, 1, 3, 2, 12, 2);
@@ -1334,20 +1335,21 @@ void buildLvl38(LevelBuilder& level) {
     level.buildRotatingDoor(1, 12, 7, 1);
     level.buildRotatingDoor(1, 8, 7, 14);
 
-    // The treasury.
+    // The treasury. The bollards under the switches keep a ball that crosses the chamber off
+    // them: each switch is reached beside the wall, past the end of the row.
     level.buildBlk(2, 2, 8, 8, 28, 2);
     level.buildBlk(2, 2, 8, 10, 28, 2);
     level.buildBlk(2, 2, 8, 12, 28, 2);
-    level.buildBankBlk(3, 8);
-    level.buildBankBlk(3, 12);
-    level.buildBankBlk(5, 8);
-    level.buildBankBlk(5, 10);
-    level.buildBankBlk(5, 12);
-    level.buildBallard(7, 8);
-    level.buildBallard(7, 9);
-    level.buildBallard(7, 12);
-    level.buildBallard(7, 13);
-    level.buildChestBlk(3, 10);
+    level.buildBankBlk(4, 8);
+    level.buildBankBlk(4, 12);
+    level.buildBankBlk(6, 8);
+    level.buildBankBlk(6, 10);
+    level.buildBankBlk(6, 12);
+    level.buildBallard(3, 9);
+    level.buildBallard(3, 10);
+    level.buildBallard(3, 11);
+    level.buildBallard(3, 12);
+    level.buildChestBlk(4, 10);
 
     // The four full rows.
     level.buildBlk(2, 1, 10, 1, 1);
