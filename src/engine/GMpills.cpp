@@ -59,9 +59,12 @@ void Capsule::drawPillType(Vec2 at) {
         const auto type = static_cast<PillType>(play_.random.between(2, pillFacts.size()));
         if (!(play_.header.*factsOf(type).allowed)) continue;
 
+        // A paddle or shake capsule that is held back gives a coin only in a level with coins.
+        const bool coinOnlyWithCoins =
+            type == longPaddle || type == shortPaddle || type == screenShake;
         if (!play_.attempt->pillCtrl.heldBack(type)) {
             executePillDrop(type, at);
-        } else if (type > screenShake || play_.header.coinProb != 0) {
+        } else if (!coinOnlyWithCoins || play_.header.coinProb != 0) {
             play_.pickups().dropCoin(at);
         }
         return;
