@@ -6,6 +6,15 @@
 namespace tolvaro {
 namespace {
 
+// One advert at a time, the company's logo below it, and two arrows that turn the pages.
+constexpr Size advertSize{512, 512};
+constexpr Vec2 advertPlace{0, -50};
+constexpr Size logoSize{400, 56};
+constexpr Vec2 logoPlace{0, 260};
+constexpr Vec2 nextPlace{240, 340};
+constexpr Vec2 previousPlace{140, 340};
+constexpr float noPageAlpha = 0.3F;  // of an arrow with no page that way
+
 class MoreGames : public Page {
 public:
     MoreGames(Stage& stage, FrontCtrl& front) : Page(stage, front) {
@@ -16,12 +25,12 @@ public:
         } else {
             addAdverts("adsAN/", {games[0]});
         }
-        link(picture("HVlogo.png", {400, 56}, {0, 260}), links.webSite);
+        link(picture("HVlogo.png", logoSize, logoPlace), links.webSite);
 
         Group& arrows = group();
         arrows.visible = adverts_.size() > 1;
-        gamesNextBtn_ = &arrow(arrows, {240, 340}, true);
-        gamesPrevBtn_ = &arrow(arrows, {140, 340}, false);
+        gamesNextBtn_ = &arrow(arrows, nextPlace, true);
+        gamesPrevBtn_ = &arrow(arrows, previousPlace, false);
         gamesNextBtn_->onTap([this] { turn(1); });
         gamesPrevBtn_->onTap([this] { turn(-1); });
         backArrow(Sfx::btnClick2, [this] { backTo(front_.FEhome()); });
@@ -36,7 +45,7 @@ private:
     void addAdverts(const char* folder, const std::vector<std::string>& urls) {
         for (const std::string& url : urls) {
             const auto path = fmt::format("{}gameAd{}.png", folder, adverts_.size() + 1);
-            link(*adverts_.emplace_back(&picture(path, {512, 512}, {0, -50})), url);
+            link(*adverts_.emplace_back(&picture(path, advertSize, advertPlace)), url);
         }
     }
 
@@ -51,8 +60,8 @@ private:
 
     void showPage() {
         for (Picture* advert : adverts_) advert->visible = advert == adverts_[page_];
-        gamesNextBtn_->alpha = exists(page_ + 1) ? 1 : 0.3F;
-        gamesPrevBtn_->alpha = exists(page_ - 1) ? 1 : 0.3F;
+        gamesNextBtn_->alpha = exists(page_ + 1) ? 1 : noPageAlpha;
+        gamesPrevBtn_->alpha = exists(page_ - 1) ? 1 : noPageAlpha;
     }
 
     std::vector<Picture*> adverts_;
