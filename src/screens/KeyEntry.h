@@ -8,7 +8,8 @@ namespace tolvaro {
 class KeyEntry : public Overlay {
 protected:
     static constexpr float linesY = -330;
-    static constexpr float playY = btnRow(0);
+    static constexpr float playY = btnRow(0);  // PLAY LEVEL, or the first GET THIS KEY
+    static constexpr float secondKeyY = -50;
     static constexpr float coinsLineY = -125;
     static constexpr float cancelY = 60;
 

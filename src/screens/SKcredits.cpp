@@ -9,14 +9,18 @@ const char* versionOf(const BuildSwitches& switches) {
     return switches.HD ? APPLEHDVERSIONID : APPLEVERSIONID;
 }
 
+constexpr Size creditsSize{500, 500};
+constexpr Vec2 creditsPlace{0, -60};
+constexpr float versionSize = 30;  // written over the credits
+
 class Credits : public Page {
 public:
     Credits(Stage& stage, FrontCtrl& front, Group& FEoptions) : Page(stage, front) {
         title("GAME CREDITS");
-        Picture& credits = picture("art/credits.png", {500, 500}, {0, -60});
+        Picture& credits = picture("art/credits.png", creditsSize, creditsPlace);
         credits.onTap([this] { shell_.runtime.openLink(shell_.switches.links.webSite); });
         backArrow(Sfx::btnClick2, [this, &FEoptions] { backTo(FEoptions); });
-        text(versionOf(shell_.switches), 30, SKbtnTxtColor, credits.position);
+        text(versionOf(shell_.switches), versionSize, SKbtnTxtColor, credits.position);
     }
 };
 

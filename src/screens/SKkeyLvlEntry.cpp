@@ -39,7 +39,7 @@ private:
         line("WANT TO TRY TO GET A LEVEL KEY?", coinsLineY, font3CLR);
         const auto [key1, key2] = keyIDs(level_);
         offerKeyLevel(key1, playY);
-        if (key2 != 0 && shell_.db.row(key2).unlocked) offerKeyLevel(key2, -50);
+        if (key2 != 0 && shell_.db.row(key2).unlocked) offerKeyLevel(key2, secondKeyY);
     }
 
     void offerKeyLevel(int level, float y) {

@@ -7,18 +7,21 @@ namespace {
 
 // Further on, the path runs where the title stands.
 constexpr int lastProgressWithTitle = 96;
+constexpr float titleY = SKtitleY - 40;
+constexpr float subtitleY = SKtitleY + 10;
+constexpr Size glowSize{120, 120};
 
 class LevelMap : public Page {
 public:
     LevelMap(Stage& stage, FrontCtrl& front) : Page(stage, front), activeLevel_(config_.ACTVLVL) {
         if (config_.LVLPROGRESS <= lastProgressWithTitle) {
-            title("LEVEL SELECT", SKtitleY - 40);
-            line("CHOOSE A LEVEL TILE BELOW TO PLAY", SKtitleY + 10);
+            title("LEVEL SELECT", titleY);
+            line("CHOOSE A LEVEL TILE BELOW TO PLAY", subtitleY);
         }
         for (int level = 1; const auto place = tilePlace(level); ++level) {
             buildLvlTile(group(*place), level);
         }
-        glow_ = &picture(shell_.art.skinImgPath("lvlTileGlow"), {120, 120});
+        glow_ = &picture(shell_.art.skinImgPath("lvlTileGlow"), glowSize);
         glow_->look.additive = true;
         placeTileGlow(activeLevel_);
         backArrow(Sfx::btnClick1, [this] { backTo(front_.FEhome()); });

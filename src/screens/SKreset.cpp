@@ -4,10 +4,13 @@
 namespace tolvaro {
 namespace {
 
+constexpr float doneY = 55;
+constexpr float warningY = SKtitleY + 50;
+
 class ResetDone : public Page {
 public:
     ResetDone(Stage& stage, FrontCtrl& front, Group& FEoptions) : Page(stage, front) {
-        line("THE GAME HAS BEEN RESET.", 55, greenFont);
+        line("THE GAME HAS BEEN RESET.", doneY, greenFont);
         button("OK", btnRow(1.5), greenFont, Sfx::btnClick2, [this, &FEoptions] {
             retire(FEoptions);
             backTo(front_.FEhome());
@@ -19,7 +22,7 @@ class ResetQuestion : public Page {
 public:
     ResetQuestion(Stage& stage, FrontCtrl& front, Group& FEoptions) : Page(stage, front) {
         title("RESET THE GAME?");
-        line("( ALL GAME PROGRESS WILL BE LOST )", SKtitleY + 50);
+        line("( ALL GAME PROGRESS WILL BE LOST )", warningY);
         button("YES >> RESET", btnRow(1), greenFont, Sfx::btnClick1, [this, &FEoptions] {
             retire(*this);
             shell_.RESETGAME();
