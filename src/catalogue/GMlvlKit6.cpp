@@ -815,12 +815,12 @@ void buildLvl66(LevelBuilder& level) {
     level.buildBlk(2, 1, 8, 16, 4);
     level.buildBlk(2, 1, 8, 18, 4);
 
-    // The middle chamber, with a lane up to the exit.
+    // The middle chamber: its two top rows cover the lane up to the exit.
     level.buildBlk(2, 1, 1, 10, 14, 2);
     level.buildBlk(2, 1, 3, 8, 14, 2);
+    level.buildBlk(2, 1, 3, 10, 5);
     level.buildBlk(2, 1, 3, 12, 14, 2);
-    level.buildBlk(2, 1, 4, 8, 5);
-    level.buildBlk(2, 1, 4, 12, 5);
+    level.buildBlk(2, 1, 4, 10, 5);
     level.buildBlk(2, 1, 5, 8, 14, 2);
     level.buildBlk(2, 1, 5, 12, 14, 2);
     level.buildBlk(2, 1, 6, 8, 15, 2);
@@ -839,11 +839,11 @@ void buildLvl66(LevelBuilder& level) {
     level.buildGemWindow(9, 19, 4);
 
     // The floors, and the chests that hide their switches.
-    level.buildFence(1, 17, 11, 1, 11, 7, 0);
-    level.buildFence(1, 17, 11, 7, 11, 14);
-    level.buildFence(1, 3, 11, 14, 11, 20);
-    level.buildChestBlk(1, 3);
-    level.buildChestBlk(1, 17);
+    level.buildFence(1, 19, 11, 1, 11, 7, 0);
+    level.buildFence(1, 19, 11, 7, 11, 14);
+    level.buildFence(1, 1, 11, 14, 11, 20);
+    level.buildChestBlk(1, 1);
+    level.buildChestBlk(1, 19);
 
     // Three rows under the floors.
     level.buildDeadBlk(1, 1, 12, 1, 8);

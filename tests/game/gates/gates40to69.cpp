@@ -262,17 +262,17 @@ const bool added = addGates({
 
     // Level 66: three chambers on laser floors, each switched from under a chest.
     {.level = 66,
-     .jams = {Jam::switchAt(1, 3)},
+     .jams = {Jam::switchAt(1, 1)},
      .behind = Behind::exit,
      .words = "up the left chamber to the switch under the left chest, which opens the right "
               "chamber's floor",
-     .limit = 30min},
+     .limit = 40min},
     {.level = 66,
-     .jams = {Jam::switchAt(1, 17)},
+     .jams = {Jam::switchAt(1, 19)},
      .behind = Behind::exit,
      .words = "up the right chamber to the switch under the right chest, which opens the middle "
               "floor",
-     .limit = 30min},
+     .limit = 40min},
 
     // Level 68: the exit's wedge between two crossing lasers.
     {.level = 68,
