@@ -128,22 +128,51 @@ void startToFirstPicture(benchmark::State& state) {
 }
 BENCHMARK(startToFirstPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void drawingAFrameOfPlay(benchmark::State& state) {
-    Table table({3 * state.range(0) / 4, state.range(0)}, state.range(0) > 1024);
-    goToLevel(table.driver, fullLevel);
-    table.draw();
-    double slowest = 0;
+struct Timing {
+    void add(double seconds) {
+        total += seconds;
+        slowest = std::max(slowest, seconds);
+        ++frames;
+    }
     double total = 0;
+    double slowest = 0;
+    int frames = 0;
+};
+
+// As the window paints, only where the frame differs from the last, and beside it the same frames
+// painted whole.
+void drawingAFrameOfPlay(benchmark::State& state) {
+    const Size screen{3 * state.range(0) / 4, state.range(0)};
+    Table table(screen, state.range(0) > 1024);
+    goToLevel(table.driver, fullLevel);
+    Painter inPart = table.driver.device.newPainter();
+    Painter whole = table.driver.device.newPainter();
+    const auto canvas = [&] {
+        return blankBitmap(static_cast<int>(screen.width), static_cast<int>(screen.height), true);
+    };
+    const Bitmap partCanvas = canvas();
+    const Bitmap wholeCanvas = canvas();
+    inPart.update(table.runtime().stage.drawList(), screen, partCanvas);
+    whole.paint(table.runtime().stage.drawList(), screen, wholeCanvas);
+
+    Timing part;
+    Timing full;
+    double partOfBatch = 0;
     table.driver.watch = [&] {
-        const double taken = secondsTaken([&] { table.draw(); });
-        total += taken;
-        slowest = std::max(slowest, taken);
+        DrawList list = table.runtime().stage.drawList();
+        full.add(secondsTaken([&] { whole.paint(list, screen, wholeCanvas); }));
+        const double taken =
+            secondsTaken([&] { inPart.update(std::move(list), screen, partCanvas); });
+        part.add(taken);
+        partOfBatch += taken;
     };
     while (state.KeepRunningBatch(batch)) {
         table.playOn(batch * frameTime);
-        state.SetIterationTime(std::exchange(total, 0));
+        state.SetIterationTime(std::exchange(partOfBatch, 0));
     }
-    state.counters["slowestMs"] = 1000 * slowest;
+    state.counters["slowestMs"] = 1000 * part.slowest;
+    state.counters["fullMs"] = 1000 * full.total / std::max(1, full.frames);
+    state.counters["fullSlowestMs"] = 1000 * full.slowest;
 }
 BENCHMARK(drawingAFrameOfPlay)
     ->ArgName("height")

@@ -1,7 +1,9 @@
 #include "desktop/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <limits>
 
 namespace tolvaro {
 namespace {
@@ -60,19 +62,31 @@ Bitmap resized(const Bitmap& source, const PictureLook& look, int width, int hei
     return result;
 }
 
-// Centres the pixels on the place and turns them with it. Upright or sideways, they stay sharp.
-void print(cairo_t* pen, const Bitmap& pixels, const Transform& place, float alpha) {
-    if (!pixels) return;
+// Where a stamp's top-left corner goes: centred on the place and turned with it. Upright or
+// sideways, it stays sharp.
+Transform stampPlace(const Bitmap& pixels, const Transform& place) {
     Transform onCanvas{place.xAxis * (1 / place.xAxis.length()),
                        place.yAxis * (1 / place.yAxis.length()), place.origin};
     onCanvas.origin = onCanvas(Size{widthOf(pixels), heightOf(pixels)}.half() * -1);
     if (std::abs(onCanvas.xAxis.x * onCanvas.xAxis.y) < 1e-4F) {
         onCanvas = {rounded(onCanvas.xAxis), rounded(onCanvas.yAxis), rounded(onCanvas.origin)};
     }
-    transformBy(pen, onCanvas);
-    cairo_set_source_surface(pen, pixels.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(pen, alpha);
+    return onCanvas;
+}
+
+bool upright(const Transform& onCanvas) {
+    return onCanvas.xAxis.x * onCanvas.xAxis.y == 0;
+}
+
+bool finite(const Transform& t) {
+    return std::isfinite(t.xAxis.x) && std::isfinite(t.xAxis.y) && std::isfinite(t.yAxis.x) &&
+           std::isfinite(t.yAxis.y) && std::isfinite(t.origin.x) && std::isfinite(t.origin.y);
+}
+
+// A turned stamp's place, as whole pixels and what is left within one.
+std::pair<Vec2, Transform> splitPlace(const Transform& onCanvas) {
+    const Vec2 whole{std::floor(onCanvas.origin.x), std::floor(onCanvas.origin.y)};
+    return {whole, {onCanvas.xAxis, onCanvas.yAxis, onCanvas.origin - whole}};
 }
 
 void traceOutline(cairo_t* pen, Size size, const ShapeLook& look) {
@@ -91,6 +105,160 @@ void traceOutline(cairo_t* pen, Size size, const ShapeLook& look) {
     cairo_close_path(pen);
 }
 
+// Every pixel that the place's points touch, with a margin for the filter and anti-aliasing.
+PixelBox boxAround(const Transform& place, Vec2 least, Vec2 most, int margin = 2) {
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high = low * -1;
+    for (const Vec2 corner : {least, Vec2{most.x, least.y}, Vec2{least.x, most.y}, most}) {
+        const Vec2 point = place(corner);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    // Far beyond the canvas, or not a number: then it touches nothing there, or anything.
+    constexpr float far = 1 << 24;
+    if (!(low.x > -far && low.y > -far && high.x < far && high.y < far)) {
+        return low.x >= far || low.y >= far || high.x <= -far || high.y <= -far
+                   ? PixelBox{}
+                   : PixelBox{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
+    }
+    return {
+        static_cast<int>(std::floor(low.x)) - margin, static_cast<int>(std::floor(low.y)) - margin,
+        static_cast<int>(std::ceil(high.x)) + margin, static_cast<int>(std::ceil(high.y)) + margin};
+}
+
+// What the two have in common.
+PixelBox within(const PixelBox& a, const PixelBox& b) {
+    const PixelBox cut{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                       std::min(a.bottom, b.bottom)};
+    return cut.empty() ? PixelBox{} : cut;
+}
+
+PixelBox shifted(const PixelBox& box, Vec2 by) {
+    const auto x = static_cast<int>(by.x);
+    const auto y = static_cast<int>(by.y);
+    return {box.left + x, box.top + y, box.right + x, box.bottom + y};
+}
+
+// A turned picture's bilinear filter reaches less than a pixel beyond its edges.
+PixelBox turnedBox(const Transform& fraction, const Bitmap& pixels) {
+    return boxAround(fraction, {}, {widthOf(pixels), heightOf(pixels)}, 1);
+}
+
+// Every pixel that a stamp at that place can touch.
+PixelBox printedBox(const Bitmap& pixels, const Transform& place) {
+    const Transform onCanvas = stampPlace(pixels, place);
+    if (!finite(onCanvas)) return {};
+    if (upright(onCanvas)) return boxAround(onCanvas, {}, {widthOf(pixels), heightOf(pixels)}, 1);
+    const auto [whole, fraction] = splitPlace(onCanvas);
+    return shifted(turnedBox(fraction, pixels), whole);
+}
+
+// A shape is drawn into pixels of its own, which then land on whole pixels of the canvas: these
+// are that whole pixel, and the pixels' box from it.
+std::pair<Vec2, PixelBox> shapeSpan(const DrawItem& item, const Transform& place,
+                                    const ShapeLook& shape) {
+    if (!finite(place) || (shape.fill.opacity == 0 && shape.strokeWidth == 0)) return {};
+    // A polygon's corners may jut out as far as Cairo's limit on mitres, ten half-widths.
+    constexpr float mitreReach = 5;
+    Vec2 least;
+    Vec2 most;
+    float reach = shape.strokeWidth / 2;
+    if (!shape.corners.empty()) {
+        least = most = shape.corners.front();
+        for (const Vec2 corner : shape.corners) {
+            least = {std::min(least.x, corner.x), std::min(least.y, corner.y)};
+            most = {std::max(most.x, corner.x), std::max(most.y, corner.y)};
+        }
+        reach = shape.strokeWidth * mitreReach;
+    } else {
+        const Vec2 half = item.size.half();
+        const float radius = shape.cornerRadius;
+        most = {std::abs(half.x - radius) + radius, std::abs(half.y - radius) + radius};
+        least = most * -1;
+    }
+    const Vec2 margin{reach, reach};
+    const auto [whole, fraction] = splitPlace(place);
+    return {whole, boxAround(fraction, least - margin, most + margin, 1)};
+}
+
+bool plain(const Transform& place, const ShapeLook& shape) {
+    return shape.corners.empty() && shape.cornerRadius == 0 && shape.strokeWidth == 0 &&
+           place.xAxis.y == 0 && place.yAxis.x == 0;
+}
+
+PixelBox around(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Pairs the items that stand unchanged in both frames, in the same order. Any such pairing gives
+// a true picture; a fuller one leaves less to paint. Each gap is closed by the fewest items
+// skipped on either side, looked for a little way ahead.
+std::vector<int> pairedItems(const DrawList& was, const DrawList& is) {
+    constexpr int lookAhead = 24;
+    const int wasCount = static_cast<int>(was.size());
+    const int isCount = static_cast<int>(is.size());
+    std::vector<int> partner(is.size(), -1);
+    int i = 0;
+    int j = 0;
+    while (i < wasCount && j < isCount) {
+        if (was[i] == is[j]) {
+            partner[j++] = i++;
+            continue;
+        }
+        bool found = false;
+        for (int skipped = 1; skipped <= lookAhead && !found; ++skipped) {
+            for (int fromWas = 0; fromWas <= skipped && !found; ++fromWas) {
+                const int fromIs = skipped - fromWas;
+                if (i + fromWas < wasCount && j + fromIs < isCount &&
+                    was[i + fromWas] == is[j + fromIs]) {
+                    i += fromWas;
+                    j += fromIs;
+                    found = true;
+                }
+            }
+        }
+        if (!found) {
+            ++i;
+            ++j;
+        }
+    }
+    return partner;
+}
+
+// A few rectangles that cover the boxes, for Cairo clips to a few cheaply: near ones become one as
+// long as that paints little more.
+std::vector<PixelBox> regionsAround(const std::vector<PixelBox>& boxes) {
+    constexpr std::size_t mostRegions = 32;
+    constexpr std::int64_t tolerableWaste = 48 * 48;
+    std::vector<PixelBox> regions;
+    const auto waste = [](const PixelBox& region, const PixelBox& box) {
+        return around(region, box).area() - region.area() - box.area() + within(region, box).area();
+    };
+    for (PixelBox box : boxes) {
+        if (box.empty()) continue;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto region = regions.begin(); region != regions.end(); ++region) {
+                if (waste(*region, box) <= tolerableWaste) {
+                    box = around(box, *region);
+                    regions.erase(region);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        if (regions.size() < mostRegions) {
+            regions.push_back(box);
+            continue;
+        }
+        auto& cheapest = *std::ranges::min_element(
+            regions, {}, [&](const PixelBox& region) { return waste(region, box); });
+        cheapest = around(cheapest, box);
+    }
+    return regions;
+}
+
 }  // namespace
 
 Transform Painter::fit(Size screen, Size canvas) {
@@ -99,6 +267,7 @@ Transform Painter::fit(Size screen, Size canvas) {
 }
 
 void Painter::paint(const DrawList& list, Size screen, const Bitmap& canvas) {
+    forget();
     const Pen owner(cairo_create(canvas.get()));
     cairo_t* pen = owner.get();
     setColor(pen, black);
@@ -112,60 +281,250 @@ void Painter::paint(const DrawList& list, Size screen, const Bitmap& canvas) {
     ++frame_;
     for (const DrawItem& item : list) {
         if (item.alpha < leastVisibleAlpha) continue;
-        cairo_save(pen);
-        std::visit([&](const auto& look) { this->draw(pen, item, view * item.transform, look); },
-                   item.look);
-        cairo_restore(pen);
+        const Transform place = view * item.transform;
+        Stamp* stamp =
+            std::visit([&](const auto& look) { return stampOf(item, place, look); }, item.look);
+        draw(pen, item, place, stamp);
     }
     cairo_surface_flush(canvas.get());
+    forgetStaleStamps();
+}
 
+std::vector<PixelBox> Painter::update(DrawList list, Size screen, const Bitmap& canvas) {
+    // Below half the screen, painting only the changes is the quicker.
+    constexpr double mostPaintedInPart = 0.5;
+
+    std::erase_if(list, [](const DrawItem& item) { return item.alpha < leastVisibleAlpha; });
+    const Size canvasSize{widthOf(canvas), heightOf(canvas)};
+    const PixelBox whole{0, 0, widthOf(canvas), heightOf(canvas)};
+    const Transform view = fit(screen, canvasSize);
+    const Vec2 extent = rounded(view.direction({screen.width, screen.height}));
+    const PixelBox visible = within(
+        {static_cast<int>(view.origin.x), static_cast<int>(view.origin.y),
+         static_cast<int>(view.origin.x + extent.x), static_cast<int>(view.origin.y + extent.y)},
+        whole);
+    ++frame_;
+
+    const bool sameCanvas = shown_ && shown_->canvas == canvas.get() &&
+                            shown_->canvasSize == canvasSize && shown_->screen == screen;
+    std::vector<Placed> placed(list.size());
+    std::vector<PixelBox> changed;
+    if (sameCanvas) {
+        const std::vector<int> partner = pairedItems(shown_->list, list);
+        std::vector<bool> kept(shown_->list.size());
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            if (partner[j] >= 0) {
+                kept[partner[j]] = true;
+                placed[j] = shown_->placed[partner[j]];
+            } else {
+                placed[j] = place(list[j], view, visible);
+                changed.push_back(placed[j].box);
+            }
+        }
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (!kept[i]) changed.push_back(shown_->placed[i].box);
+        }
+    } else {
+        for (std::size_t j = 0; j < list.size(); ++j) placed[j] = place(list[j], view, visible);
+    }
+    for (const Placed& item : placed) {
+        if (item.stamp != nullptr) item.stamp->lastUsed = frame_;
+    }
+
+    std::vector<PixelBox> regions = regionsAround(changed);
+    std::int64_t painted = 0;
+    for (const PixelBox& region : regions) painted += region.area();
+    const bool inPart = sameCanvas && painted <= mostPaintedInPart * double(visible.area());
+    if (!inPart) regions = {whole};
+
+    const Pen owner(cairo_create(canvas.get()));
+    cairo_t* pen = owner.get();
+    for (const PixelBox& region : regions) {
+        cairo_rectangle(pen, region.left, region.top, region.width(), region.height());
+    }
+    cairo_clip(pen);
+    setColor(pen, black);
+    cairo_paint(pen);
+    cairo_rectangle(pen, visible.left, visible.top, visible.width(), visible.height());
+    cairo_clip(pen);
+    for (std::size_t j = 0; j < list.size(); ++j) {
+        const PixelBox& box = placed[j].box;
+        if (std::ranges::any_of(regions,
+                                [&](const PixelBox& region) { return region.meets(box); })) {
+            draw(pen, list[j], view * list[j].transform, placed[j].stamp);
+        }
+    }
+    cairo_surface_flush(canvas.get());
+    forgetStaleStamps();
+    shown_ = Shown{std::move(list), std::move(placed), screen, canvas.get(), canvasSize};
+    return regions;
+}
+
+Painter::Placed Painter::place(const DrawItem& item, const Transform& view,
+                               const PixelBox& visible) {
+    const Transform place = view * item.transform;
+    if (const auto* shape = std::get_if<ShapeLook>(&item.look)) {
+        const auto [whole, box] = shapeSpan(item, place, *shape);
+        const PixelBox onCanvas = within(shifted(box, whole), visible);
+        if (onCanvas.empty() || plain(place, *shape)) return {nullptr, onCanvas};
+        return {stampOf(item, place, *shape), onCanvas};
+    }
+    Stamp* stamp = nullptr;
+    PixelBox box;
+    if (const auto* picture = std::get_if<PictureLook>(&item.look)) {
+        // Drawn unless it lies wholly outside; then its stamp need not be made.
+        Transform unscaled = place;
+        unscaled.xAxis = unscaled.xAxis * (1 / unscaled.xAxis.length());
+        unscaled.yAxis = unscaled.yAxis * (1 / unscaled.yAxis.length());
+        const Vec2 reach{item.size.width * place.xAxis.length(),
+                         item.size.height * place.yAxis.length()};
+        box = within(boxAround(unscaled, reach * -0.5F - Vec2{1, 1}, reach * 0.5F + Vec2{1, 1}),
+                     visible);
+        if (box.empty()) return {};
+        stamp = stampOf(item, place, *picture);
+    } else {
+        stamp = stampOf(item, place, std::get<TextLook>(item.look));
+    }
+    if (stamp == nullptr || !stamp->pixels) return {};
+    return {stamp, within(printedBox(stamp->pixels, place), visible)};
+}
+
+// A turned stamp is first drawn upright into pixels of its own: Cairo samples a turned picture a
+// little differently under each clip, and a frame painted in part must match one painted whole.
+void Painter::print(cairo_t* pen, Stamp& stamp, const Transform& place, float alpha) const {
+    if (!stamp.pixels) return;
+    const Transform onCanvas = stampPlace(stamp.pixels, place);
+    if (!finite(onCanvas)) return;
+    if (upright(onCanvas)) {
+        transformBy(pen, onCanvas);
+        cairo_set_source_surface(pen, stamp.pixels.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(pen, alpha);
+        return;
+    }
+    const auto [whole, fraction] = splitPlace(onCanvas);
+    const std::array key{fraction.xAxis.x, fraction.xAxis.y,  fraction.yAxis.x,
+                         fraction.yAxis.y, fraction.origin.x, fraction.origin.y};
+    const auto [entry, added] = stamp.turned.try_emplace(key);
+    Turned& turned = entry->second;
+    turned.lastUsed = frame_;
+    if (added) {
+        turned.box = turnedBox(fraction, stamp.pixels);
+        turned.pixels = blankBitmap(turned.box.width(), turned.box.height());
+        const Pen own(cairo_create(turned.pixels.get()));
+        cairo_translate(own.get(), -turned.box.left, -turned.box.top);
+        transformBy(own.get(), fraction);
+        cairo_set_source_surface(own.get(), stamp.pixels.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(own.get()), CAIRO_FILTER_BILINEAR);
+        cairo_paint(own.get());
+    }
+    const PixelBox box = shifted(turned.box, whole);
+    cairo_set_source_surface(pen, turned.pixels.get(), box.left, box.top);
+    cairo_paint_with_alpha(pen, alpha);
+}
+
+Painter::Stamp& Painter::stamp(auto& stamps, auto key, auto make) {
+    const auto [entry, added] = stamps.try_emplace(std::move(key));
+    if (added) entry->second.pixels = make();
+    entry->second.lastUsed = frame_;
+    return entry->second;
+}
+
+void Painter::forgetStaleStamps() {
     const auto stale = [this](const auto& entry) {
         return frame_ - entry.second.lastUsed > stampLifeInFrames;
     };
     std::erase_if(pictures_, stale);
     std::erase_if(texts_, stale);
+    std::erase_if(shapes_, stale);
+    for (auto& [key, stamp] : pictures_) std::erase_if(stamp.turned, stale);
+    for (auto& [key, stamp] : texts_) std::erase_if(stamp.turned, stale);
 }
 
-const Bitmap& Painter::stamp(auto& stamps, auto key, auto make) {
-    const auto [entry, added] = stamps.try_emplace(std::move(key));
-    if (added) entry->second.pixels = make();
-    entry->second.lastUsed = frame_;
-    return entry->second.pixels;
-}
-
-void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place,
-                   const PictureLook& look) {
+Painter::Stamp* Painter::stampOf(const DrawItem& item, const Transform& place,
+                                 const PictureLook& look) {
     // Rounded up, so that tiles which meet in the layout leave no seam.
     const auto pixels = [](float length) { return static_cast<int>(std::ceil(length - 0.01F)); };
     const int width = pixels(item.size.width * place.xAxis.length());
     const int height = pixels(item.size.height * place.yAxis.length());
-    if (width < 1 || height < 1) return;
+    if (width < 1 || height < 1) return nullptr;
 
     const PictureKey key{look.image.get(), look.cell ? look.cell->index : 0, width, height,
                          std::bit_cast<std::uint32_t>(look.tint)};
     const auto make = [&] { return resized(gallery_.pixels(*look.image), look, width, height); };
-    if (look.additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
-    print(pen, stamp(pictures_, key, make), place, item.alpha);
+    return &stamp(pictures_, key, make);
 }
 
-void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place,
-                   const TextLook& look) {
+Painter::Stamp* Painter::stampOf(const DrawItem& /*item*/, const Transform& place,
+                                 const TextLook& look) {
     const float size = look.fontSize * place.yAxis.length();
     const TextKey key{look.text, size, std::bit_cast<std::uint32_t>(look.color)};
     const auto make = [&] { return font_.render(look.text, size, look.color); };
-    print(pen, stamp(texts_, key, make), place, item.alpha);
+    return &stamp(texts_, key, make);
 }
 
-void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place,
-                   const ShapeLook& look) {
-    if (look.fill.opacity == 0 && look.strokeWidth == 0) return;
-    transformBy(pen, place);
-    traceOutline(pen, item.size, look);
-    setColor(pen, look.fill, item.alpha);
-    cairo_fill_preserve(pen);
-    setColor(pen, look.stroke, item.alpha);
-    cairo_set_line_width(pen, look.strokeWidth);
-    cairo_stroke(pen);
+// A shape is drawn into pixels of its own first, as a turned stamp is, so that its edges do not
+// depend on the clip. A plain upright rectangle is a box, whose edges do not either, and which may
+// be as large as the screen.
+Painter::Stamp* Painter::stampOf(const DrawItem& item, const Transform& place,
+                                 const ShapeLook& look) {
+    const auto span = shapeSpan(item, place, look);
+    const Vec2 whole = span.first;
+    const PixelBox box = span.second;
+    if (box.empty() || plain(place, look)) return nullptr;
+    const Transform fraction{place.xAxis, place.yAxis, place.origin - whole};
+    std::vector<std::pair<float, float>> corners;
+    for (const Vec2 corner : look.corners) corners.emplace_back(corner.x, corner.y);
+    ShapeKey key{std::bit_cast<std::uint32_t>(look.fill),
+                 std::bit_cast<std::uint32_t>(look.stroke),
+                 look.strokeWidth,
+                 look.cornerRadius,
+                 corners,
+                 item.size.width,
+                 item.size.height,
+                 {fraction.xAxis.x, fraction.xAxis.y, fraction.yAxis.x, fraction.yAxis.y,
+                  fraction.origin.x, fraction.origin.y},
+                 item.alpha};
+    const auto make = [&] {
+        Bitmap pixels = blankBitmap(box.width(), box.height());
+        const Pen pen(cairo_create(pixels.get()));
+        cairo_translate(pen.get(), -box.left, -box.top);
+        transformBy(pen.get(), fraction);
+        traceOutline(pen.get(), item.size, look);
+        setColor(pen.get(), look.fill, item.alpha);
+        cairo_fill_preserve(pen.get());
+        setColor(pen.get(), look.stroke, item.alpha);
+        cairo_set_line_width(pen.get(), look.strokeWidth);
+        cairo_stroke(pen.get());
+        return pixels;
+    };
+    return &stamp(shapes_, std::move(key), make);
+}
+
+void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place, Stamp* stamp) {
+    const auto* shape = std::get_if<ShapeLook>(&item.look);
+    if (shape != nullptr && plain(place, *shape)) {
+        cairo_save(pen);
+        transformBy(pen, place);
+        traceOutline(pen, item.size, *shape);
+        setColor(pen, shape->fill, item.alpha);
+        cairo_fill(pen);
+        cairo_restore(pen);
+        return;
+    }
+    if (stamp == nullptr || !stamp->pixels) return;
+    cairo_save(pen);
+    if (shape != nullptr) {
+        const auto [whole, box] = shapeSpan(item, place, *shape);
+        const PixelBox onCanvas = shifted(box, whole);
+        cairo_set_source_surface(pen, stamp->pixels.get(), onCanvas.left, onCanvas.top);
+        cairo_paint(pen);
+    } else {
+        const auto* picture = std::get_if<PictureLook>(&item.look);
+        if (picture != nullptr && picture->additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
+        print(pen, *stamp, place, item.alpha);
+    }
+    cairo_restore(pen);
 }
 
 }  // namespace tolvaro

@@ -42,6 +42,22 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
+// What the window showed may be gone or of another size.
+bool needsWholePicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // SDL reports a finger as the mouse's left button, follows a held button outside the window, and
@@ -95,28 +111,42 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
             if (const auto key = keyOf(event.key.keysym.sym)) stage.keyPressed(*key);
             break;
         case SDL_WINDOWEVENT:
-            shown_.reset();
+            if (needsWholePicture(event.window.event)) painter_.forget();
             break;
         default:
             break;
     }
 }
 
+// The canvas keeps the whole picture, and only what the painter changed goes to the window.
 void Window::present(DrawList list) {
-    if (list == shown_) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr) fail("cannot draw into the window");
 
     if (!canvas_ || widthOf(canvas_) != surface->w || heightOf(canvas_) != surface->h) {
         canvas_ = blankBitmap(surface->w, surface->h, true);
+        painter_.forget();
     }
-    painter_.paint(list, screen_, canvas_);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888,
-                      cairo_image_surface_get_data(canvas_.get()),
-                      cairo_image_surface_get_stride(canvas_.get()), surface->format->format,
-                      surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(window_.get());
-    shown_ = std::move(list);
+    const std::vector<PixelBox> changed = painter_.update(std::move(list), screen_, canvas_);
+    if (changed.empty()) return;
+
+    const int stride = cairo_image_surface_get_stride(canvas_.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(canvas_.get());
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    std::vector<SDL_Rect> rectangles;
+    for (const PixelBox& box : changed) {
+        constexpr int canvasBytesPerPixel = 4;
+        SDL_ConvertPixels(
+            box.width(), box.height(), SDL_PIXELFORMAT_XRGB8888,
+            pixels + std::ptrdiff_t{box.top} * stride + box.left * canvasBytesPerPixel, stride,
+            surface->format->format,
+            static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{box.top} * surface->pitch +
+                box.left * bytesPerPixel,
+            surface->pitch);
+        rectangles.push_back({box.left, box.top, box.width(), box.height()});
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rectangles.data(),
+                                 static_cast<int>(rectangles.size()));
 }
 
 }  // namespace tolvaro

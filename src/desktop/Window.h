@@ -14,7 +14,7 @@ public:
 
     void handle(const SDL_Event& event, Stage& stage);
 
-    // Does nothing while the list is the one on show.
+    // Paints and shows only what differs from the picture on show, or nothing.
     void present(DrawList list);
 
     bool minimised() const;
@@ -34,7 +34,6 @@ private:
     Painter& painter_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Bitmap canvas_;
-    std::optional<DrawList> shown_;
 };
 
 }  // namespace tolvaro

@@ -27,6 +27,9 @@ public:
     void paint(const DrawList& list) { painter_.paint(list, screen_, canvas()); }
     bool photograph(const DrawList& list, const std::filesystem::path& png);
 
+    // Another painter on the same pictures and font, with its own canvases.
+    Painter newPainter() { return {gallery_, font_}; }
+
     std::vector<std::string> sounds;  // by name
     std::vector<std::string> tracks;  // by path
     std::vector<std::string> links;

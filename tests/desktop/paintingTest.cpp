@@ -1,0 +1,134 @@
+// The window paints again only what changed. What it shows must be what painting it all gives.
+#include <fmt/format.h>
+
+#include <cstring>
+
+#include "support.h"
+
+namespace tolvaro {
+namespace {
+
+// Portals, flames, lasers, and coins among what its blocks drop.
+constexpr int busyLevel = 80;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr Duration stretch = 4s;  // of play between the events; the checks make it all slower
+#else
+constexpr Duration stretch = 15s;
+#endif
+
+// The first pixel, as "x,y", where the two canvases differ; empty when they are alike.
+std::string firstDifference(const Bitmap& a, const Bitmap& b) {
+    const int stride = cairo_image_surface_get_stride(a.get());
+    const unsigned char* pixelsA = cairo_image_surface_get_data(a.get());
+    const unsigned char* pixelsB = cairo_image_surface_get_data(b.get());
+    for (int y = 0; y < heightOf(a); ++y) {
+        const std::ptrdiff_t row = std::ptrdiff_t{y} * stride;
+        if (std::memcmp(pixelsA + row, pixelsB + row, widthOf(a) * 4) == 0) continue;
+        for (int x = 0; x < widthOf(a); ++x) {
+            // The fourth byte of an opaque canvas's pixel is unused.
+            if (std::memcmp(pixelsA + row + 4 * x, pixelsB + row + 4 * x, 3) != 0) {
+                return fmt::format("{},{}", x, y);
+            }
+        }
+    }
+    return "";
+}
+
+// Paints every frame twice, once as the window does and once whole, and compares the two.
+class Comparison {
+public:
+    Comparison(HeadlessDevice& device, Size screen)
+        : screen_(screen), inPart_(device.newPainter()), whole_(device.newPainter()) {}
+
+    // Both canvases start anew at that size, as when the window is resized.
+    void canvasOf(int width, int height) {
+        partCanvas_ = blankBitmap(width, height, true);
+        wholeCanvas_ = blankBitmap(width, height, true);
+    }
+
+    void check(const DrawList& list) {
+        if (failed_) return;
+        ++tally.frames;
+        const std::vector<PixelBox> painted = inPart_.update(list, screen_, partCanvas_);
+        const PixelBox all{0, 0, widthOf(partCanvas_), heightOf(partCanvas_)};
+        if (painted == std::vector{all}) {
+            ++tally.whole;
+        } else if (!painted.empty()) {
+            ++tally.inPart;
+            for (const PixelBox& box : painted) tally.areaInPart += double(box.area()) / all.area();
+        }
+        whole_.paint(list, screen_, wholeCanvas_);
+        const std::string where = firstDifference(partCanvas_, wholeCanvas_);
+        if (where.empty()) return;
+        failed_ = true;
+        const std::string folder = testing::TempDir();
+        cairo_surface_write_to_png(partCanvas_.get(), (folder + "inPart.png").c_str());
+        cairo_surface_write_to_png(wholeCanvas_.get(), (folder + "whole.png").c_str());
+        ADD_FAILURE() << "frame " << tally.frames << " differs at " << where << ", painted in "
+                      << painted.size() << " parts; both pictures are in " << folder;
+    }
+
+    struct Tally {
+        int frames = 0;
+        int inPart = 0;
+        int whole = 0;
+        double areaInPart = 0;  // in canvases
+    } tally;
+
+private:
+    Size screen_;
+    Painter inPart_;
+    Painter whole_;
+    Bitmap partCanvas_;
+    Bitmap wholeCanvas_;
+    bool failed_ = false;
+};
+
+// Play on, through lost balls, for that long.
+void playOn(TestGame& game, Duration time) {
+    for (const Duration end = game.now() + time; game.now() < end;) {
+        game.autoplay(end - game.now());
+        if (game.play()->mechanics().ended()) game.tap("CONTINUE");
+    }
+}
+
+TEST(Painting, OnlyWhatChangedGivesThePictureOfPaintingItAll) {
+    const SaveFolder save;
+    admitTo(save, busyLevel);
+    TestGame game(save);
+    Comparison comparison(game.device, game.device.screenSize());
+    // Not the screen's own size, so that the picture is scaled and has black edges.
+    comparison.canvasOf(700, 1000);
+    game.watch = [&] { comparison.check(game.app.runtime.stage.drawList()); };
+
+    goToLevel(game, busyLevel);  // the splash, the home screen, the map and the reveal
+    const Comparison::Tally before = comparison.tally;
+    playOn(game, stretch);
+    const int framesOfPlay = comparison.tally.frames - before.frames;
+    const int paintedInPart = comparison.tally.inPart - before.inPart;
+    const int paintedWhole = comparison.tally.whole - before.whole;
+    const double shareInPart = (comparison.tally.areaInPart - before.areaInPart) / paintedInPart;
+
+    Play& play = *game.play();
+    play.attempt->pillCtrl.pillCaught(PillType::coinRain);
+    playOn(game, stretch / 2);
+    play.attempt->pillCtrl.pillCaught(PillType::screenShake);
+    playOn(game, stretch / 2);
+
+    game.loseBall();
+    game.wait(1500ms);  // the overlay comes up
+    comparison.canvasOf(768, 1024);
+    game.wait(500ms);
+    game.tap("CONTINUE");
+    playOn(game, stretch);
+
+    game.watch = {};
+    EXPECT_EQ(game.flags().levelCalled, busyLevel);
+    // Play is painted in small parts, but for a frame now and then.
+    EXPECT_LT(paintedWhole, framesOfPlay / 5);
+    EXPECT_LT(shareInPart, 0.25);
+}
+
+}  // namespace
+}  // namespace tolvaro
