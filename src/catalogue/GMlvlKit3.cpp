@@ -972,8 +972,9 @@ void buildLvl36(LevelBuilder& level) {
     level.buildKnob(4, 5, 0);
     level.buildKnob(4, 16, 0);
 
-    // The top area, shut by one laser for each corner switch. The box's switch sits against the
-    // ceiling between the banks, where a ball bouncing back up from the box rarely finds it.
+    // The top area, shut by one laser for each corner switch. The box's switch sits in the notch
+    // between the banks, and the coin knobs under the banks narrow the way up to it, so that a
+    // ball bouncing back up from the box rarely finds it again.
     level.buildBankBlk(2, 6);
     level.buildBankBlk(2, 8);
     level.buildBankBlk(2, 12);
@@ -1002,10 +1003,10 @@ void buildLvl36(LevelBuilder& level) {
     level.buildBlk(2, 1, 12, 12, 31, 5);
 
     // The lasers round it.
-    level.buildFence(2, 10, 7, 7, 7, 14);
-    level.buildFence(2, 10, 7, 14, 13, 14);
-    level.buildFence(2, 10, 13, 7, 13, 14);
-    level.buildFence(2, 10, 7, 7, 13, 7);
+    level.buildFence(3, 10, 7, 7, 7, 14);
+    level.buildFence(3, 10, 7, 14, 13, 14);
+    level.buildFence(3, 10, 13, 7, 13, 14);
+    level.buildFence(3, 10, 7, 7, 13, 7);
 
     // The side masses.
     level.buildBlk(2, 1, 3, 2, 12, 2);
