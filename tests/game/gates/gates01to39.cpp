@@ -53,6 +53,13 @@ const bool added = addGates({
      .words = "the key's room is closed below by a flap door, and its outer side is a laser "
               "worked by the switch in the right room",
      .limit = 23min},
+    {.level = 25,
+     .jams = {Jam::heldAt(4, 4, 0), Jam::heldAt(4, 8, 0), Jam::heldAt(4, 11, 0),
+              Jam::heldAt(4, 15, 0)},
+     .behind = Behind::exit,
+     .words = "the exit lies in a top room walled by unbreakable blocks, and under it four flap "
+              "doors span rows 4 to 6",
+     .limit = 23min},
     {.level = 26,
      .jams = {Jam::switchAt(1, 15)},
      .behind = Behind::exit,
