@@ -429,6 +429,7 @@ void buildLvl63(LevelBuilder& level) {
     level.buildBlk(2, 2, 9, 7, 17, 2);
     level.buildBlk(2, 2, 9, 9, 17, 2);
     level.buildBlk(2, 2, 9, 11, 17, 2);
+    level.buildBlk(2, 2, 9, 19, 21, 2);
     level.buildBlk(2, 2, 11, 5, 19, 2);
     level.buildBlk(2, 2, 11, 7, 19, 2);
     level.buildBlk(2, 2, 11, 9, 19, 2);
@@ -440,7 +441,6 @@ void buildLvl63(LevelBuilder& level) {
     level.buildBlk(2, 2, 13, 11, 21, 2);
     level.buildBlk(2, 2, 13, 13, 21, 2);
     level.buildBlk(2, 2, 13, 15, 21, 2);
-    level.buildBlk(2, 2, 13, 17, 21, 2);
     level.buildBlk(2, 2, 13, 19, 21, 2);
     level.buildBlk(2, 2, 15, 1, 5, 2);
     level.buildBlk(2, 2, 15, 3, 5, 2);
@@ -450,19 +450,19 @@ void buildLvl63(LevelBuilder& level) {
     level.buildBlk(2, 2, 15, 11, 5, 2);
     level.buildBlk(2, 2, 15, 13, 5, 2);
     level.buildBlk(2, 2, 15, 15, 5, 2);
-    level.buildBlk(2, 2, 15, 17, 5, 2);
     level.buildBlk(2, 2, 15, 19, 5, 2);
     level.buildBlk(2, 2, 17, 3, 17, 2);
     level.buildBlk(2, 2, 17, 5, 17, 2);
     level.buildBlk(2, 2, 17, 9, 17, 2);
     level.buildBlk(2, 2, 17, 11, 17, 2);
+    level.buildBlk(2, 2, 17, 7, 5, 2);
     level.buildBlk(2, 2, 17, 15, 17, 2);
     level.buildBlk(2, 2, 17, 17, 17, 2);
     level.buildTurntable(12, 1, 6, 0, 2);
 
     // The lid and the divider, on one switch.
-    level.buildFence(10, 19, 2, 1, 2, 20);
-    level.buildFence(10, 19, 1, 9, 18, 14);
+    level.buildFence(11, 19, 2, 1, 2, 20);
+    level.buildFence(11, 19, 1, 9, 18, 14);
 
     // Three timed diagonals.
     level.buildTimerFence(10, 1, 17, 20, 6);

@@ -245,7 +245,7 @@ const bool added = addGates({
 
     // Level 63: the exit niche under a laser, across a slanting one.
     {.level = 63,
-     .jams = {Jam::switchAt(10, 19)},
+     .jams = {Jam::switchAt(11, 19)},
      .behind = Behind::exit,
      .words = "the exit lies in a niche that opens only upward, and a laser runs over it",
      .limit = 30min},
