@@ -9,6 +9,17 @@ namespace {
 
 constexpr Size promptSize{500, 380};
 constexpr Vec2 promptPlace{0, -50};
+constexpr float errorY = 20;
+constexpr Color errorColor{255, 0, 0};
+
+// The address is typed in a field of the device's own, sized in whole pixels, over the prompt.
+constexpr int fieldWidth = 380;
+constexpr int fieldHeight = 50;
+constexpr float fieldY = -110;
+
+// A tap on the upper part of the page, around the field, puts the keyboard away.
+constexpr Size keyboardAwaySize{1024, 700};
+constexpr Vec2 keyboardAwayPlace{0, -162};
 
 // Anywhere in the text.
 bool holdsAddress(const std::string& text) {
@@ -23,14 +34,14 @@ public:
           form_(group()),
           prompt_(form_.picture("art/emailText1.png", promptSize, promptPlace)),
           errorPrompt_(form_.picture("art/emailText1b.png", promptSize, promptPlace)),
-          errorLine_(form_.text("", lineSize, {255, 0, 0}, {0, 20})),
+          errorLine_(form_.text("", lineSize, errorColor, {0, errorY})),
           confirmation_(group()),
           field_(buildField()) {
         logo();
         errorPrompt_.hide();
         button("SUBMIT", btnRow(5), greenFont, Sfx::btnClick3, [this] { submit(); }).moveTo(form_);
         button("CANCEL", btnRow(6), redFont, Sfx::btnClick2, [this] { leave(); }).moveTo(form_);
-        form_.rect({1024, 700}, transparent, {0, -162}).onTap([this] {
+        form_.rect(keyboardAwaySize, transparent, keyboardAwayPlace).onTap([this] {
             field_->dropFocus();
             log_("keyboard hidden");
         });
@@ -48,8 +59,8 @@ private:
     Owned<TextField> buildField() {
         const int percent = shell_.layers.geometry.scalePercent;
         auto& field = stage().dialogs().add<TextField>(
-            Size{380 * percent / 100, 50 * percent / 100}, [this] { submit(); });
-        field.position.y = -110 * shell_.layers.geometry.dispScale;
+            Size{fieldWidth * percent / 100, fieldHeight * percent / 100}, [this] { submit(); });
+        field.position.y = fieldY * shell_.layers.geometry.dispScale;
         return own(field);
     }
 
