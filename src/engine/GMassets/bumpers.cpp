@@ -9,6 +9,8 @@ namespace {
 constexpr BodyPreset bumperPhysics{.density = 5, .bounce = 1.05F, .filter = collFltrDefault};
 constexpr Size bumperSize{128, 128};
 constexpr float restingGlow = 0.95F;
+constexpr float flashGlow = 1.15F;
+constexpr auto flashLasts = 30ms;
 
 constexpr int pointsOf(int kind) {
     if (kind == 4) return 100;
@@ -40,8 +42,8 @@ public:
 
 private:
     void bump() {
-        glow_.set({.scale = 1.15});
-        pending_.after(30ms, [this] { settle(); });
+        glow_.set({.scale = flashGlow});
+        pending_.after(flashLasts, [this] { settle(); });
         play_.mechanics().velocityCheck();
         play_.hud.updateScore(points_);
         play_.sound.playSound(Sfx::pinballDing);

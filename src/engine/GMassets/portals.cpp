@@ -5,12 +5,16 @@
 namespace tolvaro {
 namespace {
 
-// From the ball's touch.
+// From the ball's touch. It is drawn in, shrinking, then comes out at the other end and grows.
 constexpr auto drawnIn = 50ms;
+constexpr auto shrinksIn = 500ms;
 constexpr auto arrives = 600ms;
 constexpr auto released = 1250ms;
 
+// Then the pair rests: it counts its ticks, and glows again before it opens.
 constexpr int coolDownTicks = 15;
+constexpr auto glowsAgain = 300ms;
+constexpr auto opensAfterReplay = 150ms;
 
 // Swallows the ball at either end, lets it out at the other, and then rests.
 class PortalPair : public BlockAsset {
@@ -43,8 +47,8 @@ private:
         ball.hold();
         play_.sound.playSound(Sfx::portalMove);
         journey.after(drawnIn, [&ball, &journey, from] {
-            ball.group().to({.at = from}, 500ms).within(journey);
-            ball.picture().to({.scale = 0.1}, 500ms).within(journey);
+            ball.group().to({.at = from}, shrinksIn).within(journey);
+            ball.picture().to({.scale = 0.1}, shrinksIn).within(journey);
         });
         journey.after(arrives, [&ball, &journey, to] {
             ball.group().position = to;
@@ -63,7 +67,7 @@ private:
         glow_->to({.alpha = 0.25}, arrives).within(pending_);
         pending_.after(released, [this] {
             coolDown_.start(coolDownTicks, [this] {
-                glow_->to({.alpha = 0.95}, 300ms).within(pending_).then([this] { open(); });
+                glow_->to({.alpha = 0.95}, glowsAgain).within(pending_).then([this] { open(); });
             });
         });
     }
@@ -75,7 +79,7 @@ private:
 
     void resetBlockDefaults() override {
         coolDown_.stop();
-        pending_.after(150ms, [this] { open(); });
+        pending_.after(opensAfterReplay, [this] { open(); });
     }
 
     Owned<Group> glow_;

@@ -18,6 +18,9 @@ constexpr Size sideWallSize{28, 1200};
 constexpr auto panelsStayClosed = 1500ms;
 constexpr auto panelsSlide = 2500ms;
 
+// The ball that has gone through the exit is stopped a moment after it has left it.
+constexpr auto haltAfterExit = 50ms;
+
 // A help card can be closed once it has been read for a moment.
 constexpr auto helpCardHolds = 1s;
 
@@ -111,7 +114,7 @@ void Field::hideExit() {
 void Field::exitHit(Contact contact, int next) {
     Mechanics& mechanics = play_.mechanics();
     if (!contact.began) {
-        if (mechanics.ballExited()) mechanics.haltBallAfter(50ms);
+        if (mechanics.ballExited()) mechanics.haltBallAfter(haltAfterExit);
         return;
     }
     if (mechanics.ended()) return;

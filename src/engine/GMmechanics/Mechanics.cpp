@@ -11,6 +11,12 @@ namespace {
 // Where a raised paddle stands after it has been given a new ball.
 constexpr float replacedRaisedY = 312;
 
+// The magnet takes a ball that has touched the paddle a moment later.
+constexpr auto magnetCatches = 10ms;
+
+// A lost ball is stopped, with the world, a moment after it has been hidden.
+constexpr auto haltAfterLoss = 100ms;
+
 // Of the bodies that leave it to the ball to make the noise.
 std::optional<Sfx> bounceSound(int name) {
     switch (name) {
@@ -83,7 +89,7 @@ void Mechanics::ballCollision(Contact contact) {
 
 void Mechanics::meetPaddle() {
     if (play_.effects.magnetActive) {
-        untilEnding.after(10ms, [this] { catchBall(); });
+        untilEnding.after(magnetCatches, [this] { catchBall(); });
     } else {
         bumpBall();
     }
@@ -123,7 +129,7 @@ void Mechanics::killBall() {
     if (ended()) return;
     end(Ending::lost);
     play_.flags.lockApp = true;
-    haltBallAfter(100ms);
+    haltBallAfter(haltAfterLoss);
     if (play_.flags.bonusLaunched) {
         play_.overlays.buildGMBonusComplete();
     } else {

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace tolvaro {
+namespace {
+
+// An emptied bonus round is heard to be won a while later, and the ball is taken off after that.
+constexpr auto bonusClearSounds = 1800ms;
+constexpr auto bonusBallTakenOff = 2000ms;
+
+}  // namespace
 
 void levelCleared(Play& play) {
     play.flags.lockApp = true;
@@ -36,8 +43,8 @@ void checkBonusCleared(Play& play) {
 
     counters.bonusCleared = true;
     Scope& untilEnding = play.mechanics().untilEnding;
-    untilEnding.after(1800ms, [&play] { play.sound.playSound(Sfx::lvlClear); });
-    untilEnding.after(2000ms, [&play] { play.mechanics().killBall(); });
+    untilEnding.after(bonusClearSounds, [&play] { play.sound.playSound(Sfx::lvlClear); });
+    untilEnding.after(bonusBallTakenOff, [&play] { play.mechanics().killBall(); });
 }
 
 void burnBall(Play& play, Sfx sound) {
