@@ -1,9 +1,9 @@
 // The gates of levels 40 to 69.
 //
-// Levels 45, 49, 50, 52, 59, 62, 65, 67 and 69 have no row: nothing of theirs lies behind a gate
-// that can be jammed. The kill frame of 45 is switched from where no ball reaches, the timed
-// lasers of 49 and 62 open and shut on their own, the windows of 52 and the blocks of 65 have to be
-// broken, the lasers of 59 start off, and the exit of 67 is open from above as well.
+// Levels 45, 59, 62, 67 and 69 have no row, for nothing of theirs lies behind a gate: the kill
+// frame of 45 is switched from where no ball reaches and guards nothing, the lasers of 59 start
+// off, those of 62 leave their bands' ends to the blocks, the exit of 67 is open from above as
+// well as through its bollards, and 69 has no mechanism.
 #include "game/gates/Jam.h"
 
 namespace tolvaro {
@@ -149,12 +149,48 @@ const bool added = addGates({
               "diagonal",
      .limit = 15min},
 
+    // Level 49: the exit atop a funnel of two timed lasers, the ticket beyond a third.
+    {.level = 49,
+     .jams = {Jam::heldAt(1, 10, 1), Jam::heldAt(1, 3, 1)},
+     .behind = Behind::exit,
+     .words = "the ball enters the funnel through whichever side is off, and the exit lies at its "
+              "top",
+     .limit = 20min},
+    {.level = 49,
+     .jams = {Jam::heldAt(1, 12, 1)},
+     .behind = Behind::ticket,
+     .words = "the hidden ticket lies in the top-right corner, beyond the second laser",
+     .limit = 20min},
+
+    // Level 50: the exit and the super key in a notch that the column's top block closes.
+    {.level = 50,
+     .jams = {Jam::blockAt(3, 10)},
+     .behind = Behind::exit | Behind::key,
+     .words = "the super key lies just below the exit in a notch, the column's top block closing "
+              "the notch from below",
+     .limit = 30min},
+
     // Level 51: a laser under the exit's strip, switched from under four windows.
     {.level = 51,
      .jams = {Jam::switchAt(10, 10)},
      .behind = Behind::exit,
      .words = "a switch-fence laser closes that strip from below",
      .limit = 15min},
+
+    {.level = 51,
+     .jams = {Jam::blockAt(9, 9), Jam::blockAt(9, 11), Jam::blockAt(11, 9), Jam::blockAt(11, 11)},
+     .behind = Behind::exit,
+     .words = "the ball can touch the switch only after a window over it has broken",
+     .limit = 15min},
+
+    // Level 52: the exit shut in by five windows.
+    {.level = 52,
+     .jams = {Jam::blockAt(9, 10), Jam::blockAt(10, 8), Jam::blockAt(10, 12), Jam::blockAt(12, 9),
+              Jam::blockAt(12, 11)},
+     .behind = Behind::exit,
+     .words = "the exit is shut in on all four sides by five emerald windows; one of them must "
+              "break before the ball can reach it",
+     .limit = 10min},
 
     // Level 53: two V-shaped pairs of lasers below the key and the exit.
     {.level = 53,
@@ -217,6 +253,13 @@ const bool added = addGates({
      .words = "a side of the pen is open only while both of its lasers are off",
      .limit = 30min},
 
+    {.level = 58,
+     .jams = {Jam::blockAt(5, 9), Jam::blockAt(5, 11)},
+     .behind = Behind::exit,
+     .words = "the exit lies in a pocket of unbreakable blocks closed at its bottom by two "
+              "sapphire windows",
+     .limit = 30min},
+
     // Level 60: a kill laser under the banks and the exit.
     {.level = 60,
      .jams = {Jam::switchAt(15, 10)},
@@ -243,6 +286,14 @@ const bool added = addGates({
                  "the gap; with the gap's bollards standing as well, it is not",
      .limit = 30min},
 
+    {.level = 61,
+     .jams = {Jam::heldAt(13, 15, 1), Jam::blockAt(11, 15), Jam::blockAt(12, 15)},
+     .behind = Behind::ticket,
+     .words = "the right chamber opens whenever its timer floor is off",
+     .mayBeWon = "the bollard gap joins the right chamber to the middle one while its bollards "
+                 "are down; with the gap's bollards standing as well, the ticket is not taken",
+     .limit = 30min},
+
     // Level 63: the exit niche under a laser, across a slanting one.
     {.level = 63,
      .jams = {Jam::switchAt(11, 19)},
@@ -259,6 +310,13 @@ const bool added = addGates({
                  "it are broken, so the ball may pass over it then; with those blocks standing, "
                  "it does not",
      .limit = 30min},
+
+    // Level 65: the exit and the super key in a pocket closed below by blocks.
+    {.level = 65,
+     .jams = {Jam::blockAt(5, 5), Jam::blockAt(5, 6), Jam::blockAt(5, 7), Jam::blockAt(5, 8)},
+     .behind = Behind::exit | Behind::key,
+     .words = "two coin knobs narrow its mouth and 3-hit blocks close it from below",
+     .limit = 15min},
 
     // Level 66: three chambers on laser floors, each switched from under a chest.
     {.level = 66,
