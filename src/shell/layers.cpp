@@ -5,13 +5,17 @@
 namespace tolvaro {
 namespace {
 
+// The layout's full height always shows; on a screen narrower than 3:4, this much of its width.
+constexpr int layoutHeight = 1024;
+constexpr int narrowestWidth = 640;
+
 // In whole hundredths, rounded up, so that no rounding error can add one.
 int scalePercentFor(StoreFamily buildFor, int width, int height) {
     const auto fitting = [](int pixels, int units) { return (100 * pixels + units - 1) / units; };
-    const int byHeight = fitting(height, 1024);
+    const int byHeight = fitting(height, layoutHeight);
 
     if (buildFor == StoreFamily::AN) {
-        return 4 * width >= 3 * height ? byHeight : fitting(width, 640);
+        return 4 * width >= 3 * height ? byHeight : fitting(width, narrowestWidth);
     }
     if (buildFor == StoreFamily::AP) {
         if (height == 2048) return 200;
@@ -21,11 +25,20 @@ int scalePercentFor(StoreFamily buildFor, int width, int height) {
     return std::min(100, byHeight);
 }
 
-// Frames the band of 1024 units on a screen that shows more.
+// Frames the band of 1024 units on a screen that shows more: a dark bar beyond each end of the
+// band, and a rail along it.
 void buildLetterbox(Group& layer, const ArtPaths& art) {
-    for (const int side : {-1, 1}) layer.rect({1024, 100}, black.at(155), {0, 562 * side});
+    constexpr Size barSize{1024, 100};
+    constexpr int barOpacity = 155;
+    constexpr float barY = 562;
+    constexpr Size railSize{40, 960};
+    constexpr float railY = 527;
     for (const int side : {-1, 1}) {
-        layer.picture(art.gameImgPath("panelRail"), {40, 960}, {0, 527 * side}, 90);
+        layer.rect(barSize, black.at(barOpacity), {0, barY * static_cast<float>(side)});
+    }
+    for (const int side : {-1, 1}) {
+        layer.picture(art.gameImgPath("panelRail"), railSize, {0, railY * static_cast<float>(side)},
+                      90);
     }
 }
 
