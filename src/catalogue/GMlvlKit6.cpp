@@ -484,10 +484,11 @@ void buildLvl64(LevelBuilder& level) {
     level.pillType9 = true;
     level.pillType10 = true;
 
-    // The corridor.
+    // The corridor. The block over the turntable's bar is unbreakable, so that the ball never
+    // finds room above the bar while it stands upright.
     level.buildBlk(2, 1, 1, 4, 27, 3);
     level.buildBlk(2, 1, 1, 6, 27, 3);
-    level.buildBlk(2, 1, 1, 8, 27, 3);
+    level.buildDeadBlk(2, 1, 1, 8, 4);
     level.buildBlk(2, 1, 1, 10, 27, 3);
     level.buildBlk(2, 1, 1, 12, 27, 3);
     level.buildBlk(2, 1, 1, 14, 27, 3);

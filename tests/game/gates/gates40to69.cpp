@@ -303,12 +303,10 @@ const bool added = addGates({
 
     // Level 64: a turntable in the exit's corridor.
     {.level = 64,
-     .jams = {Jam::heldAt(2, 7, 1), Jam::blockAt(1, 6), Jam::blockAt(1, 8)},
+     .jams = {Jam::heldAt(2, 7, 1)},
      .behind = Behind::exit,
-     .words = "the turntable's bar closes the corridor while it stands upright",
-     .mayBeWon = "the bar leaves a ball's breadth above it once the blocks of the first row over "
-                 "it are broken, so the ball may pass over it then; with those blocks standing, "
-                 "it does not",
+     .words = "the turntable's bar closes the corridor while it stands upright, under an "
+              "unbreakable block",
      .limit = 30min},
 
     // Level 65: the exit and the super key in a pocket closed below by blocks.
