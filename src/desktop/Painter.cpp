@@ -405,6 +405,13 @@ void Painter::print(cairo_t* pen, Stamp& stamp, const Transform& place, float al
     const auto [whole, fraction] = splitPlace(onCanvas);
     const std::array key{fraction.xAxis.x, fraction.xAxis.y,  fraction.yAxis.x,
                          fraction.yAxis.y, fraction.origin.x, fraction.origin.y};
+    // A picture that keeps turning would otherwise keep every angle that it passed through.
+    constexpr std::size_t mostTurnsKept = 16;
+    if (stamp.turned.size() >= mostTurnsKept && !stamp.turned.contains(key)) {
+        const auto oldest = std::ranges::min_element(
+            stamp.turned, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        if (oldest->second.lastUsed != frame_) stamp.turned.erase(oldest);
+    }
     const auto [entry, added] = stamp.turned.try_emplace(key);
     Turned& turned = entry->second;
     turned.lastUsed = frame_;

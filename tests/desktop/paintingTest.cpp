@@ -6,6 +6,11 @@
 #include "support.h"
 
 namespace tolvaro {
+
+void PrintTo(const PixelBox& box, std::ostream* out) {
+    *out << '[' << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom << ']';
+}
+
 namespace {
 
 // Portals, flames, lasers, and coins among what its blocks drop.
@@ -84,6 +89,54 @@ private:
     Bitmap wholeCanvas_;
     bool failed_ = false;
 };
+
+TEST(Painting, PaintsAgainWhereAndOnlyWhereTheFrameChanged) {
+    const Size screen{200, 300};
+    HeadlessDevice device(screen);
+    const auto square = [](Vec2 at, float alpha = 1) {
+        return DrawItem{Transform::of(at, 0), {20, 20}, alpha, ShapeLook{.fill = {200, 60, 60}}};
+    };
+    const auto words = [](const std::string& text) {
+        return DrawItem{Transform::of({100, 40}, 0), {60, 20}, 1, TextLook{text, 16}};
+    };
+    const DrawItem backdrop{
+        Transform::of({100, 150}, 0), screen, 1,
+        ShapeLook{.fill = {30, 40, 90}, .stroke = white, .strokeWidth = 3, .cornerRadius = 12}};
+    const DrawList first{backdrop, square({50, 200}), words("12")};
+    const std::vector<PixelBox> all{{0, 0, 200, 300}};
+    struct Case {
+        std::string change;
+        DrawList list;
+        std::optional<std::vector<PixelBox>> painted;  // or else some small part
+    };
+    const std::vector<Case> cases{
+        {"nothing", first, std::vector<PixelBox>{}},
+        {"a square moved",
+         {backdrop, square({56, 204}), words("12")},
+         std::vector<PixelBox>{{39, 189, 67, 215}}},
+        {"the text", {backdrop, square({56, 204}), words("13")}, {}},
+        {"a square on top", {backdrop, square({56, 204}), words("13"), square({100, 150})}, {}},
+        {"the backdrop", {square({56, 204}), words("13")}, all},
+    };
+    Painter inPart = device.newPainter();
+    Painter whole = device.newPainter();
+    const Bitmap partCanvas = blankBitmap(200, 300, true);
+    const Bitmap wholeCanvas = blankBitmap(200, 300, true);
+    EXPECT_EQ(inPart.update(first, screen, partCanvas), all);
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.change);
+        const std::vector<PixelBox> painted = inPart.update(expected.list, screen, partCanvas);
+        if (expected.painted) {
+            EXPECT_EQ(painted, *expected.painted);
+        } else {
+            EXPECT_THAT(painted, AllOf(Not(IsEmpty()), Not(Contains(all[0]))));
+        }
+        whole.paint(expected.list, screen, wholeCanvas);
+        EXPECT_EQ(firstDifference(partCanvas, wholeCanvas), "");
+    }
+    inPart.forget();  // as when the window was uncovered
+    EXPECT_EQ(inPart.update(first, screen, partCanvas), all);
+}
 
 // Play on, through lost balls, for that long.
 void playOn(TestGame& game, Duration time) {
