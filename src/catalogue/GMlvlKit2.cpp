@@ -925,7 +925,9 @@ void buildLvl26(LevelBuilder& level) {
     level.buildBlk(2, 1, 5, 5, 17, 2);
     level.buildBlk(2, 1, 5, 7, 17, 2);
     level.buildBlk(2, 1, 5, 9, 17, 2);
-    level.buildBlk(2, 1, 5, 11, 17, 2);
+    // The foot of the wall between the rooms: a ball breaking along the row under it would roll
+    // from the tower into the exit room, since nothing that stands below that row can close it.
+    level.buildDeadBlk(2, 1, 5, 11);
     level.buildBlk(2, 1, 5, 13, 17, 2);
     level.buildBlk(2, 1, 5, 15, 17, 2);
     level.buildBlk(2, 1, 5, 17, 17, 2);

@@ -26,8 +26,6 @@
 //   every lost ball and at the end.
 // - `mayBeWon` is for a gate that may be passed some other way (say, a gap that a bollard opens
 //   now and then): say how, and let `behind` hold what must still not be reached.
-// - `leak` is only for a gate that the level cannot close within its counts: the row is then
-//   skipped, saying why, until the level is mended. Name such a row in the notes.
 // - `limit` (25 minutes of game time by default) must be longer than the level takes when the gate
 //   works; `seeds` (5 by default) is how many visits. A row that holds plays seeds x limit, which
 //   costs a few seconds of a core: the whole table must stay within CI's time.
@@ -85,7 +83,6 @@ struct Gate {
     std::vector<Other> other = {};
     int seeds = 5;
     Duration limit = 25min;
-    std::string_view leak = {};  // a way past the gate that no layout within the counts can close
 
     std::string describe() const;
 };

@@ -64,10 +64,7 @@ const bool added = addGates({
      .jams = {Jam::switchAt(1, 15)},
      .behind = Behind::exit,
      .words = "the exit room is closed below only by the blocks over the gallery's top laser",
-     .limit = 16min,
-     .leak = "the full row of blocks under both rooms runs beneath the wall between them, so "
-             "once its blocks next to the wall are broken a ball can roll along it into the exit "
-             "room; the wall cannot reach into that row without changing the level's counts"},
+     .limit = 16min},
     {.level = 27,
      .jams = {Jam::switchAt(13, 17)},
      .behind = Behind::key,

@@ -25,7 +25,6 @@ TEST_P(JammedGates, NothingBehindIsReached) {
     const Gate& gate = GetParam();
     SCOPED_TRACE(gate.describe());
     ASSERT_NO_THROW(jammed(gate.level, gate.jams, true));
-    if (!gate.leak.empty()) GTEST_SKIP() << "known to leak: " << gate.leak;
     for (int seed = 1; seed <= gate.seeds; ++seed) {
         const Visit visit = playJammed(gate, seed);
         const Trial& trial = visit.trial;
