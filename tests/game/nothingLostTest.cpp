@@ -117,6 +117,8 @@ TEST(PlayedThrough, MemoryDoesNotGrowFromOnePassOverTheCatalogueToTheNext) {
     TestGame game(save);
     game.device.sendLogTo([](const std::string&) {});
     goHome(game);
+    int mostBodies = 0;  // held by the physics world at once, so far
+    game.watch = [&] { mostBodies = std::max(mostBodies, game.app.runtime.physics.bodyCount()); };
     const auto inUseAfterAPass = [&] {
         game.app.db.update(1, levelCount, {.unlocked = true, .bUnlocked = true, .lvlBought = true});
         for (int level = 1; level <= levelCount; ++level) {
@@ -131,9 +133,20 @@ TEST(PlayedThrough, MemoryDoesNotGrowFromOnePassOverTheCatalogueToTheNext) {
         return mallinfo2().uordblks;
     };
     inUseAfterAPass();  // fills the caches
-    const std::size_t before = inUseAfterAPass();
-    // Leaving room for the names of pictures that chance has not chosen before.
-    EXPECT_LT(inUseAfterAPass(), before + 256UL * levelCount);
+    std::size_t before = inUseAfterAPass();
+    // The physics world keeps the memory of its busiest moment for good, so a pass in which chance
+    // heaps up more bodies at once than ever before grows once; a leak grows in every pass.
+    for (int pass = 0; pass < 4; ++pass) {
+        const int peak = mostBodies;
+        const std::size_t after = inUseAfterAPass();
+        if (mostBodies == peak) {
+            // Leaving room for the names of pictures that chance has not chosen before.
+            EXPECT_LT(after, before + 256UL * levelCount);
+            return;
+        }
+        before = after;
+    }
+    FAIL() << "every pass held more bodies at once than the one before";
 }
 
 }  // namespace
