@@ -41,10 +41,10 @@ void tapPause(Driver& driver) {
     driver.tap(driver.play()->overlays.pauseBtn().position);
 }
 
-Trial tryLevel(int level, std::uint64_t seed, Duration limit) {
+Trial tryLevel(int level, std::uint64_t seed, Duration limit, const Visiting& visiting) {
     const SaveFolder save;
     admitTo(save, level);
-    Driver driver({.documents = save.path(), .seed = seed});
+    Driver driver({.documents = save.path(), .seed = seed, .catalogue = visiting.catalogue});
     goToLevel(driver, level);
 
     Trial trial;
@@ -57,6 +57,7 @@ Trial tryLevel(int level, std::uint64_t seed, Duration limit) {
     };
     while (true) {
         driver.autoplay(start + limit - driver.now());
+        visiting.lookAfterEachBall(play);
         trial.won = play.counters.lvlComplete != 0 || play.counters.bonusCleared;
         if (trial.won || !play.mechanics().ended()) break;
         ++trial.ballsLost;

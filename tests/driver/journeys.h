@@ -32,7 +32,14 @@ struct Trial {
     Duration longestAway{};  // that the ball spent without coming near the paddle
 };
 
+// What a visit may be given besides: the levels to build it from, and a look at the play after
+// every lost ball and at the end.
+struct Visiting {
+    std::function<void(int, LevelBuilder&)> catalogue = callLvlBuilder;
+    std::function<void(const Play&)> lookAfterEachBall = [](const Play&) {};
+};
+
 // The autopilot plays the level from a prepared save, continuing after every lost ball.
-Trial tryLevel(int level, std::uint64_t seed, Duration limit);
+Trial tryLevel(int level, std::uint64_t seed, Duration limit, const Visiting& visiting = {});
 
 }  // namespace tolvaro

@@ -281,17 +281,8 @@ std::function<void(int, LevelBuilder&)> jammed(int level, std::vector<Jam> jams,
 }
 
 Visit playJammed(const Gate& gate, std::uint64_t seed) {
-    const SaveFolder save;
-    admitTo(save, gate.level);
-    Driver driver({.documents = save.path(),
-                   .seed = seed,
-                   .catalogue = jammed(gate.level, gate.jams, has(gate.behind, Behind::exit))});
-    goToLevel(driver, gate.level);
-
     Visit visit;
-    Trial& trial = visit.trial;
-    const Play& play = *driver.play();
-    const auto lookBehind = [&] {
+    const auto lookBehind = [&](const Play& play) {
         for (const Other& thing : gate.other) {
             if (thing.reached(play) &&
                 std::ranges::find(visit.otherReached, thing.what) == visit.otherReached.end()) {
@@ -299,19 +290,9 @@ Visit playJammed(const Gate& gate, std::uint64_t seed) {
             }
         }
     };
-    const Duration start = driver.now();
-    while (true) {
-        driver.autoplay(start + gate.limit - driver.now());
-        lookBehind();
-        trial.won = play.counters.lvlComplete != 0 || play.counters.bonusCleared;
-        if (trial.won || !play.mechanics().ended()) break;
-        ++trial.ballsLost;
-        if (play.flags.bonusLaunched) break;
-        driver.tap("CONTINUE");
-    }
-    trial.played = driver.now() - start;
-    trial.keyTaken = play.counters.keyGrabbed || play.counters.superkeyGrabbed != 0;
-    trial.ticketTaken = driver.app.db.row(gate.level).ticketGrabbed;
+    Visiting visiting{.lookAfterEachBall = lookBehind};
+    visiting.catalogue = jammed(gate.level, gate.jams, has(gate.behind, Behind::exit));
+    visit.trial = tryLevel(gate.level, seed, gate.limit, visiting);
     return visit;
 }
 
