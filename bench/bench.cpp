@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "desktop/memory.h"
 #include "driver/journeys.h"
 
 namespace tolvaro {
@@ -22,6 +23,7 @@ double secondsTaken(const Action& work) {
 struct Table {
     explicit Table(Size screen = layoutSize, bool HD = false)
         : driver({.switches = {.HD = HD}, .documents = admitted(save)}, screen) {
+        keepFreedMemoryForFrames();  // as the game does
         driver.device.sendLogTo([](const std::string&) {});
         driver.device.readsPicturesAhead = true;
     }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "desktop/folders.h"
+#include "desktop/memory.h"
 
 namespace tolvaro {
 namespace {
@@ -14,7 +15,7 @@ constexpr int mostFramesAtOnce = 4;
 }  // namespace
 
 Desktop::Desktop(Size screen)
-    : screen_(screen),
+    : screen_((keepFreedMemoryForFrames(), screen)),
       log_([](const std::string& line) { std::cout << line << std::endl; }),
       gallery_(dataFolder()),
       painter_(gallery_, font_),

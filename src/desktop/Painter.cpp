@@ -1,8 +1,12 @@
 #include "desktop/Painter.h"
 
+#include "desktop/turning.h"
+#include "desktop/veil.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace tolvaro {
@@ -74,8 +78,9 @@ Transform stampPlace(const Bitmap& pixels, const Transform& place) {
     return onCanvas;
 }
 
+// Neither turned nor flipped: then a stamp lands as it is.
 bool upright(const Transform& onCanvas) {
-    return onCanvas.xAxis.x * onCanvas.xAxis.y == 0;
+    return onCanvas.xAxis == Vec2{1, 0} && onCanvas.yAxis == Vec2{0, 1};
 }
 
 bool finite(const Transform& t) {
@@ -153,6 +158,11 @@ PixelBox printedBox(const Bitmap& pixels, const Transform& place) {
     return shifted(turnedBox(fraction, pixels), whole);
 }
 
+std::array<float, 6> turnKey(const Transform& fraction) {
+    return {fraction.xAxis.x, fraction.xAxis.y,  fraction.yAxis.x,
+            fraction.yAxis.y, fraction.origin.x, fraction.origin.y};
+}
+
 // A shape is drawn into pixels of its own, which then land on whole pixels of the canvas: these
 // are that whole pixel, and the pixels' box from it.
 std::pair<Vec2, PixelBox> shapeSpan(const DrawItem& item, const Transform& place,
@@ -184,6 +194,51 @@ std::pair<Vec2, PixelBox> shapeSpan(const DrawItem& item, const Transform& place
 bool plain(const Transform& place, const ShapeLook& shape) {
     return shape.corners.empty() && shape.cornerRadius == 0 && shape.strokeWidth == 0 &&
            place.xAxis.y == 0 && place.yAxis.x == 0;
+}
+
+// A plain see-through rectangle over every pixel of the screen, such as a flash.
+bool veils(const DrawItem& item, const Transform& view, const PixelBox& visible) {
+    const auto* shape = std::get_if<ShapeLook>(&item.look);
+    const Transform place = view * item.transform;
+    if (shape == nullptr || !plain(place, *shape) || !finite(place)) return false;
+    if (item.alpha >= 1 && shape->fill.opacity == 255) return false;
+    const Vec2 one = place(item.size.half() * -1);
+    const Vec2 other = place(item.size.half());
+    return std::min(one.x, other.x) <= float(visible.left) &&
+           std::min(one.y, other.y) <= float(visible.top) &&
+           std::max(one.x, other.x) >= float(visible.right) &&
+           std::max(one.y, other.y) >= float(visible.bottom);
+}
+
+// A colour at that alpha as Cairo fills it: a premultiplied ARGB pixel.
+std::uint32_t premultiplied(Color color, float alpha) {
+    const Bitmap pixel = blankBitmap(1, 1);
+    const Pen pen(cairo_create(pixel.get()));
+    cairo_set_operator(pen.get(), CAIRO_OPERATOR_SOURCE);
+    setColor(pen.get(), color, alpha);
+    cairo_paint(pen.get());
+    cairo_surface_flush(pixel.get());
+    std::uint32_t value = 0;
+    std::memcpy(&value, cairo_image_surface_get_data(pixel.get()), sizeof value);
+    return value;
+}
+
+// A veil that fades changes every pixel, but only in the frames where its colour on the canvas
+// changes: in the others, it keeps the alpha it had, and it is painted as it was.
+void holdFadingVeils(DrawList& list, const DrawList& was, const Transform& view,
+                     const PixelBox& visible) {
+    for (DrawItem& item : list) {
+        if (!veils(item, view, visible)) continue;
+        const Color fill = std::get<ShapeLook>(item.look).fill;
+        const auto before = std::ranges::find_if(was, [&](const DrawItem& old) {
+            return old.alpha != item.alpha && old.transform == item.transform &&
+                   old.size == item.size && old.look == item.look;
+        });
+        if (before != was.end() &&
+            premultiplied(fill, before->alpha) == premultiplied(fill, item.alpha)) {
+            item.alpha = before->alpha;
+        }
+    }
 }
 
 PixelBox around(const PixelBox& a, const PixelBox& b) {
@@ -266,35 +321,7 @@ Transform Painter::fit(Size screen, Size canvas) {
     return Transform::of(rounded(canvas.half() - screen.half() * zoom), 0, {zoom, zoom});
 }
 
-void Painter::paint(const DrawList& list, Size screen, const Bitmap& canvas) {
-    forget();
-    const Pen owner(cairo_create(canvas.get()));
-    cairo_t* pen = owner.get();
-    setColor(pen, black);
-    cairo_paint(pen);
-
-    const Transform view = fit(screen, {widthOf(canvas), heightOf(canvas)});
-    const Vec2 extent = rounded(view.direction({screen.width, screen.height}));
-    cairo_rectangle(pen, view.origin.x, view.origin.y, extent.x, extent.y);
-    cairo_clip(pen);
-
-    ++frame_;
-    for (const DrawItem& item : list) {
-        if (item.alpha < leastVisibleAlpha) continue;
-        const Transform place = view * item.transform;
-        Stamp* stamp =
-            std::visit([&](const auto& look) { return stampOf(item, place, look); }, item.look);
-        draw(pen, item, place, stamp);
-    }
-    cairo_surface_flush(canvas.get());
-    forgetStaleStamps();
-}
-
-std::vector<PixelBox> Painter::update(DrawList list, Size screen, const Bitmap& canvas) {
-    // Below half the screen, painting only the changes is the quicker.
-    constexpr double mostPaintedInPart = 0.5;
-
-    std::erase_if(list, [](const DrawItem& item) { return item.alpha < leastVisibleAlpha; });
+Painter::Layout Painter::layoutOf(Size screen, const Bitmap& canvas) {
     const Size canvasSize{widthOf(canvas), heightOf(canvas)};
     const PixelBox whole{0, 0, widthOf(canvas), heightOf(canvas)};
     const Transform view = fit(screen, canvasSize);
@@ -303,40 +330,99 @@ std::vector<PixelBox> Painter::update(DrawList list, Size screen, const Bitmap& 
         {static_cast<int>(view.origin.x), static_cast<int>(view.origin.y),
          static_cast<int>(view.origin.x + extent.x), static_cast<int>(view.origin.y + extent.y)},
         whole);
+    return {screen, canvasSize, view, whole, visible};
+}
+
+void Painter::paint(const DrawList& list, Size screen, const Bitmap& canvas) {
+    forget();
+    const Layout layout = layoutOf(screen, canvas);
+    ++frame_;
+    DrawList shown;
+    std::vector<Placed> placed;
+    for (const DrawItem& item : list) {
+        if (item.alpha < leastVisibleAlpha) continue;
+        shown.push_back(item);
+        placed.push_back(place(item, layout.view, layout.visible));
+    }
+    paintOver(canvas, shown, placed, {layout.whole}, layout);
+    cairo_surface_flush(canvas.get());
+    forgetStaleStamps();
+}
+
+std::vector<PixelBox> Painter::update(DrawList list, Size screen, const Bitmap& canvas) {
+    std::erase_if(list, [](const DrawItem& item) { return item.alpha < leastVisibleAlpha; });
+    const Layout layout = layoutOf(screen, canvas);
     ++frame_;
 
-    const bool sameCanvas = shown_ && shown_->canvas == canvas.get() &&
-                            shown_->canvasSize == canvasSize && shown_->screen == screen;
-    std::vector<Placed> placed(list.size());
+    if (shown_) holdFadingVeils(list, shown_->list, layout.view, layout.visible);
+    Plan onShow = plan(shown_, list, layout, canvas.get());
+    std::vector<PixelBox> painted{layout.whole};
+    if (onShow.regions) {
+        painted = *onShow.regions;
+        paintOver(canvas, list, onShow.placed, painted, layout);
+    } else {
+        repaint(list, onShow.placed, layout, canvas);
+    }
+    keepCanvasBeneath(canvas, layout);
+    cairo_surface_flush(canvas.get());
+    forgetStaleStamps();
+    shown_ =
+        Shown{std::move(list), std::move(onShow.placed), screen, canvas.get(), layout.canvasSize};
+    return painted;
+}
+
+Painter::Plan Painter::plan(const std::optional<Shown>& was, const DrawList& list,
+                            const Layout& layout, const cairo_surface_t* canvas) {
+    // Below half the screen, painting only the changes is the quicker.
+    constexpr double mostPaintedInPart = 0.5;
+
+    const bool comparable = was && was->canvas == canvas && was->canvasSize == layout.canvasSize &&
+                            was->screen == layout.screen;
+    Plan plan{std::vector<Placed>(list.size()), std::nullopt};
     std::vector<PixelBox> changed;
-    if (sameCanvas) {
-        const std::vector<int> partner = pairedItems(shown_->list, list);
-        std::vector<bool> kept(shown_->list.size());
+    if (comparable) {
+        const std::vector<int> partner = pairedItems(was->list, list);
+        std::vector<bool> kept(was->list.size());
         for (std::size_t j = 0; j < list.size(); ++j) {
             if (partner[j] >= 0) {
                 kept[partner[j]] = true;
-                placed[j] = shown_->placed[partner[j]];
+                plan.placed[j] = was->placed[partner[j]];
             } else {
-                placed[j] = place(list[j], view, visible);
-                changed.push_back(placed[j].box);
+                plan.placed[j] = place(list[j], layout.view, layout.visible);
+                changed.push_back(plan.placed[j].box);
             }
         }
         for (std::size_t i = 0; i < kept.size(); ++i) {
-            if (!kept[i]) changed.push_back(shown_->placed[i].box);
+            if (!kept[i]) changed.push_back(was->placed[i].box);
         }
     } else {
-        for (std::size_t j = 0; j < list.size(); ++j) placed[j] = place(list[j], view, visible);
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            plan.placed[j] = place(list[j], layout.view, layout.visible);
+        }
     }
-    for (const Placed& item : placed) {
-        if (item.stamp != nullptr) item.stamp->lastUsed = frame_;
+    for (const Placed& item : plan.placed) {
+        if (item.stamp == nullptr) continue;
+        item.stamp->lastUsed = frame_;
+        if (!item.turn) continue;
+        if (const auto copy = item.stamp->turned.find(*item.turn);
+            copy != item.stamp->turned.end()) {
+            copy->second.lastUsed = frame_;
+        }
     }
 
     std::vector<PixelBox> regions = regionsAround(changed);
     std::int64_t painted = 0;
     for (const PixelBox& region : regions) painted += region.area();
-    const bool inPart = sameCanvas && painted <= mostPaintedInPart * double(visible.area());
-    if (!inPart) regions = {whole};
+    if (comparable && painted <= mostPaintedInPart * double(layout.visible.area())) {
+        plan.regions = std::move(regions);
+    }
+    return plan;
+}
 
+// Black where the screen does not reach, and the items that meet the regions over it.
+void Painter::paintOver(const Bitmap& canvas, const DrawList& list,
+                        const std::vector<Placed>& placed, const std::vector<PixelBox>& regions,
+                        const Layout& layout) {
     const Pen owner(cairo_create(canvas.get()));
     cairo_t* pen = owner.get();
     for (const PixelBox& region : regions) {
@@ -345,19 +431,93 @@ std::vector<PixelBox> Painter::update(DrawList list, Size screen, const Bitmap& 
     cairo_clip(pen);
     setColor(pen, black);
     cairo_paint(pen);
+    const PixelBox& visible = layout.visible;
     cairo_rectangle(pen, visible.left, visible.top, visible.width(), visible.height());
     cairo_clip(pen);
     for (std::size_t j = 0; j < list.size(); ++j) {
         const PixelBox& box = placed[j].box;
         if (std::ranges::any_of(regions,
                                 [&](const PixelBox& region) { return region.meets(box); })) {
-            draw(pen, list[j], view * list[j].transform, placed[j].stamp);
+            draw(pen, list[j], layout.view * list[j].transform, placed[j].stamp);
         }
     }
-    cairo_surface_flush(canvas.get());
-    forgetStaleStamps();
-    shown_ = Shown{std::move(list), std::move(placed), screen, canvas.get(), canvasSize};
-    return regions;
+}
+
+// Most of the canvas changes. Under a veil, or just after one has gone, what lies beneath it is
+// brought up to date in part on a canvas of its own and laid on this one, with the veil over it,
+// and what lies above is painted over that. Beneath is what comes before the veil; once it has
+// gone, what came before the items that were above it.
+void Painter::repaint(const DrawList& list, const std::vector<Placed>& placed, const Layout& layout,
+                      const Bitmap& canvas) {
+    std::optional<std::size_t> veil;
+    for (std::size_t j = list.size(); j-- > 0 && !veil;) {
+        if (veils(list[j], layout.view, layout.visible)) veil = j;
+    }
+    keepCanvasBeneath(canvas, layout);
+    const bool followed = beneath_.frame + 1 == frame_;
+    if (!veil && (!followed || beneath_.above > list.size())) {
+        paintOver(canvas, list, placed, {layout.whole}, layout);
+        return;
+    }
+    const std::size_t split = veil ? *veil : list.size() - beneath_.above;
+
+    // Beneath, as it was when last seen, while its stamps are kept. When a veil comes after much
+    // has changed, this frame is painted whole, and what lies beneath it in the next.
+    if (frame_ - beneath_.frame > stampLifeInFrames) beneath_.shown.reset();
+    DrawList beneath(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(split));
+    Plan plan = this->plan(beneath_.shown, beneath, layout, beneath_.canvas.get());
+    if (!plan.regions && (!followed || !veil)) {
+        paintOver(canvas, list, placed, {layout.whole}, layout);
+        beneath_.shown.reset();
+        beneath_.frame = veil ? frame_ : 0;
+        if (veil) beneath_.above = list.size() - *veil - 1;
+        return;
+    }
+    paintOver(beneath_.canvas, beneath, plan.placed,
+              plan.regions.value_or(std::vector{layout.whole}), layout);
+    beneath_.shown = Shown{std::move(beneath), std::move(plan.placed), layout.screen,
+                           beneath_.canvas.get(), layout.canvasSize};
+    beneath_.frame = frame_;
+
+    // Beyond the screen, both canvases are black.
+    const PixelBox& visible = layout.visible;
+    std::size_t above = split;
+    if (veil) {
+        const auto& shape = std::get<ShapeLook>(list[*veil].look);
+        veilOver(beneath_.canvas, premultiplied(shape.fill, list[*veil].alpha), canvas,
+                 visible.left, visible.top, visible.right, visible.bottom);
+        above = *veil + 1;
+        beneath_.above = list.size() - above;
+    }
+    const Pen owner(cairo_create(canvas.get()));
+    cairo_t* pen = owner.get();
+    cairo_rectangle(pen, visible.left, visible.top, visible.width(), visible.height());
+    cairo_clip(pen);
+    if (!veil) {
+        cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(pen, beneath_.canvas.get(), 0, 0);
+        cairo_paint(pen);
+        cairo_set_operator(pen, CAIRO_OPERATOR_OVER);
+    }
+    for (std::size_t j = above; j < list.size(); ++j) {
+        draw(pen, list[j], layout.view * list[j].transform, placed[j].stamp);
+    }
+}
+
+// Keeps a canvas of this one's size for the picture beneath a veil, painted once when it is made:
+// the first touch of a large one's memory takes milliseconds, better spent on a frame painted
+// whole anyway.
+void Painter::keepCanvasBeneath(const Bitmap& canvas, const Layout& layout) {
+    if (beneath_.canvas &&
+        Size{widthOf(beneath_.canvas), heightOf(beneath_.canvas)} == layout.canvasSize) {
+        return;
+    }
+    const bool opaque = cairo_image_surface_get_format(canvas.get()) == CAIRO_FORMAT_RGB24;
+    beneath_.canvas = blankBitmap(widthOf(canvas), heightOf(canvas), opaque);
+    beneath_.shown.reset();
+    const Pen pen(cairo_create(beneath_.canvas.get()));
+    setColor(pen.get(), black);
+    cairo_paint(pen.get());
 }
 
 Painter::Placed Painter::place(const DrawItem& item, const Transform& view,
@@ -386,11 +546,17 @@ Painter::Placed Painter::place(const DrawItem& item, const Transform& view,
         stamp = stampOf(item, place, std::get<TextLook>(item.look));
     }
     if (stamp == nullptr || !stamp->pixels) return {};
-    return {stamp, within(printedBox(stamp->pixels, place), visible)};
+    Placed placed{stamp, within(printedBox(stamp->pixels, place), visible), std::nullopt};
+    if (const Transform onCanvas = stampPlace(stamp->pixels, place);
+        finite(onCanvas) && !upright(onCanvas)) {
+        placed.turn = turnKey(splitPlace(onCanvas).second);
+    }
+    return placed;
 }
 
-// A turned stamp is first drawn upright into pixels of its own: Cairo samples a turned picture a
-// little differently under each clip, and a frame painted in part must match one painted whole.
+// A stamp that lands turned or flipped is first turned into pixels of its own, once for each place
+// within a pixel: Cairo samples a turned picture a little differently under each clip, and a frame
+// painted in part must match one painted whole.
 void Painter::print(cairo_t* pen, Stamp& stamp, const Transform& place, float alpha) const {
     if (!stamp.pixels) return;
     const Transform onCanvas = stampPlace(stamp.pixels, place);
@@ -403,8 +569,7 @@ void Painter::print(cairo_t* pen, Stamp& stamp, const Transform& place, float al
         return;
     }
     const auto [whole, fraction] = splitPlace(onCanvas);
-    const std::array key{fraction.xAxis.x, fraction.xAxis.y,  fraction.yAxis.x,
-                         fraction.yAxis.y, fraction.origin.x, fraction.origin.y};
+    const TurnKey key = turnKey(fraction);
     // A picture that keeps turning would otherwise keep every angle that it passed through.
     constexpr std::size_t mostTurnsKept = 16;
     if (stamp.turned.size() >= mostTurnsKept && !stamp.turned.contains(key)) {
@@ -417,13 +582,10 @@ void Painter::print(cairo_t* pen, Stamp& stamp, const Transform& place, float al
     turned.lastUsed = frame_;
     if (added) {
         turned.box = turnedBox(fraction, stamp.pixels);
-        turned.pixels = blankBitmap(turned.box.width(), turned.box.height());
-        const Pen own(cairo_create(turned.pixels.get()));
-        cairo_translate(own.get(), -turned.box.left, -turned.box.top);
-        transformBy(own.get(), fraction);
-        cairo_set_source_surface(own.get(), stamp.pixels.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(own.get()), CAIRO_FILTER_BILINEAR);
-        cairo_paint(own.get());
+        const Vec2 corner{float(turned.box.left), float(turned.box.top)};
+        turned.pixels =
+            turnedCopy(stamp.pixels, {fraction.xAxis, fraction.yAxis, fraction.origin - corner},
+                       turned.box.width(), turned.box.height());
     }
     const PixelBox box = shifted(turned.box, whole);
     cairo_set_source_surface(pen, turned.pixels.get(), box.left, box.top);

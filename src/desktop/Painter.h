@@ -51,6 +51,7 @@ public:
 
 private:
     // Pictures and texts are kept at the size they are shown in, where drawing is a plain copy.
+    using TurnKey = std::array<float, 6>;  // the place of a turned stamp within a pixel
     struct Turned {
         Bitmap pixels;
         PixelBox box;  // from the whole pixel of the place
@@ -59,7 +60,7 @@ private:
     struct Stamp {
         Bitmap pixels;
         std::uint64_t lastUsed = 0;
-        std::map<std::array<float, 6>, Turned> turned;  // by the place within a pixel
+        std::map<TurnKey, Turned> turned;
     };
     using PictureKey = std::tuple<const Image*, int, int, int, std::uint32_t>;
     using TextKey = std::tuple<std::string, float, std::uint32_t>;
@@ -73,6 +74,7 @@ private:
     struct Placed {
         Stamp* stamp = nullptr;
         PixelBox box;
+        std::optional<TurnKey> turn;  // of a stamp that lands turned, whose copy is then in use
     };
 
     struct Shown {
@@ -82,6 +84,40 @@ private:
         const cairo_surface_t* canvas = nullptr;
         Size canvasSize;
     };
+
+    // Where a canvas of that size shows the screen.
+    struct Layout {
+        Size screen;
+        Size canvasSize;
+        Transform view;
+        PixelBox whole;    // the canvas
+        PixelBox visible;  // the screen on it
+    };
+
+    // How to bring a canvas that holds `was` up to a list: where its items land, and the regions
+    // to paint again, unless it is quicker to paint it whole.
+    struct Plan {
+        std::vector<Placed> placed;
+        std::optional<std::vector<PixelBox>> regions;
+    };
+
+    // The picture beneath a veil over the whole screen, such as a flash: while the veil fades,
+    // every pixel changes, but seldom much beneath it.
+    struct Beneath {
+        Bitmap canvas;
+        std::optional<Shown> shown;
+        std::uint64_t frame = 0;  // that it was last brought up to
+        std::size_t above = 0;    // how many items lay above the last veil
+    };
+
+    static Layout layoutOf(Size screen, const Bitmap& canvas);
+    Plan plan(const std::optional<Shown>& was, const DrawList& list, const Layout& layout,
+              const cairo_surface_t* canvas);
+    void paintOver(const Bitmap& canvas, const DrawList& list, const std::vector<Placed>& placed,
+                   const std::vector<PixelBox>& regions, const Layout& layout);
+    void repaint(const DrawList& list, const std::vector<Placed>& placed, const Layout& layout,
+                 const Bitmap& canvas);
+    void keepCanvasBeneath(const Bitmap& canvas, const Layout& layout);
 
     Placed place(const DrawItem& item, const Transform& view, const PixelBox& visible);
     Stamp* stampOf(const DrawItem& item, const Transform& place, const PictureLook& look);
@@ -101,6 +137,7 @@ private:
     std::map<ShapeKey, Stamp> shapes_;
     std::uint64_t frame_ = 0;
     std::optional<Shown> shown_;
+    Beneath beneath_;
 };
 
 }  // namespace tolvaro

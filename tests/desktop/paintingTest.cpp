@@ -168,6 +168,8 @@ TEST(Painting, OnlyWhatChangedGivesThePictureOfPaintingItAll) {
     playOn(game, stretch / 2);
     play.attempt->pillCtrl.pillCaught(PillType::screenShake);
     playOn(game, stretch / 2);
+    play.attempt->pillCtrl.pillCaught(PillType::lightningStorm);  // a flash at every bolt
+    playOn(game, stretch / 2);
 
     game.loseBall();
     game.wait(1500ms);  // the overlay comes up
