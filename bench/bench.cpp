@@ -23,7 +23,6 @@ double secondsTaken(const Action& work) {
 struct Table {
     explicit Table(Size screen = layoutSize, bool HD = false)
         : driver({.switches = {.HD = HD}, .documents = admitted(save)}, screen) {
-        keepFreedMemoryForFrames();  // as the game does
         driver.device.sendLogTo([](const std::string&) {});
         driver.device.readsPicturesAhead = true;
     }
@@ -45,6 +44,7 @@ struct Table {
     Runtime& runtime() { return driver.app.runtime; }
     void draw() { driver.device.paint(runtime().stage.drawList()); }
 
+    bool memoryKept = (keepFreedMemoryForFrames(), true);  // from the start, as in the game
     SaveFolder save;
     Driver driver;
 };

@@ -1,5 +1,7 @@
 #include "desktop/memory.h"
 
+#include <cstdlib>  // which tells whether this is the GNU C library
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
