@@ -28,9 +28,10 @@ public:
         : pixels_(cairo_image_surface_get_data(bitmap.get())),
           stride_(cairo_image_surface_get_stride(bitmap.get())),
           width_(widthOf(bitmap)),
-          height_(heightOf(bitmap)),
-          opaque_(cairo_image_surface_get_format(bitmap.get()) == CAIRO_FORMAT_RGB24) {
-        if (opaque_) alpha_ = TwoPixels{0, 0, 0, 0xff, 0, 0, 0, 0xff};
+          height_(heightOf(bitmap)) {
+        if (cairo_image_surface_get_format(bitmap.get()) == CAIRO_FORMAT_RGB24) {
+            alpha_ = TwoPixels{0, 0, 0, 0xff, 0, 0, 0, 0xff};
+        }
     }
 
     int width() const { return width_; }
@@ -64,24 +65,15 @@ public:
     }
 
 private:
-    // The pixels at x and x + 1 of a row; clear where they lie outside.
+    // The pixels at x and x + 1 of a row, each clear where it lies outside.
     Channels pair(int x, int y) const {
         TwoPixels two{};
-        if (y >= 0 && y < height_) {
-            const unsigned char* row = pixels_ + std::ptrdiff_t{y} * stride_;
-            if (x >= 0 && x + 1 < width_) {
-                std::memcpy(&two, row + std::ptrdiff_t{x} * 4, sizeof two);
-            } else {
-                if (x >= 0 && x < width_) std::memcpy(&two, row + std::ptrdiff_t{x} * 4, 4);
-                if (x + 1 >= 0 && x + 1 < width_) {
-                    std::memcpy(reinterpret_cast<unsigned char*>(&two) + 4,
-                                row + std::ptrdiff_t{x + 1} * 4, 4);
-                }
-            }
-            if (opaque_) {
-                if (x >= 0 && x < width_) two[3] = 0xff;
-                if (x + 1 >= 0 && x + 1 < width_) two[7] = 0xff;
-            }
+        auto* bytes = reinterpret_cast<unsigned char*>(&two);
+        for (int i = 0; i < 2; ++i) {
+            if (x + i < 0 || x + i >= width_ || y < 0 || y >= height_) continue;
+            std::memcpy(bytes + 4 * i,
+                        pixels_ + std::ptrdiff_t{y} * stride_ + std::ptrdiff_t{x + i} * 4, 4);
+            bytes[4 * i + 3] |= alpha_[3];
         }
         return __builtin_convertvector(two, Channels);
     }
@@ -90,7 +82,6 @@ private:
     int stride_;
     int width_;
     int height_;
-    bool opaque_;
     TwoPixels alpha_{};  // that a picture without one has
 };
 

@@ -85,15 +85,18 @@ TEST(Turning, ByARightAngleCopiesEveryPixel) {
 }
 
 // Half a pixel along: each pixel of the copy is the mean of two, and clear beyond the edge
-// weighs as much as any.
+// weighs as much as any, also beside a picture without alpha of its own.
 TEST(Turning, BetweenPixelsBlendsTheirNeighbours) {
-    const Bitmap source = blankBitmap(2, 1);
-    setPixel(source, 0, 0, 0xff000000);
-    setPixel(source, 1, 0, 0xffff0000);
-    const Bitmap copy = turnedCopy(source, {{1, 0}, {0, 1}, {0.5F, 0}}, 3, 1);
-    EXPECT_EQ(pixelAt(copy, 0, 0), 0x7f000000U);
-    EXPECT_EQ(pixelAt(copy, 1, 0), 0xff7f0000U);
-    EXPECT_EQ(pixelAt(copy, 2, 0), 0x7f7f0000U);
+    for (const bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "with alpha");
+        const Bitmap source = blankBitmap(2, 1, opaque);
+        setPixel(source, 0, 0, opaque ? 0x00000000 : 0xff000000);
+        setPixel(source, 1, 0, opaque ? 0x00ff0000 : 0xffff0000);
+        const Bitmap copy = turnedCopy(source, {{1, 0}, {0, 1}, {0.5F, 0}}, 3, 1);
+        EXPECT_EQ(pixelAt(copy, 0, 0), 0x7f000000U);
+        EXPECT_EQ(pixelAt(copy, 1, 0), 0xff7f0000U);
+        EXPECT_EQ(pixelAt(copy, 2, 0), 0x7f7f0000U);
+    }
 }
 
 }  // namespace
