@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "catalogue/Forwarder.h"
+
 namespace tolvaro {
 namespace {
 
@@ -13,16 +15,17 @@ constexpr int forever = 1000000;  // half-seconds: a period that never comes rou
 
 // Builds the level as it is defined, but for the jammed pieces. Without a real builder behind it,
 // it only finds out which jams find their piece.
-class JammedLevel final : public LevelBuilder {
+class JammedLevel final : public Forwarder {
 public:
     JammedLevel(LevelBuilder* real, std::vector<Jam> jams, bool keepExit)
-        : real_(real), jams_(std::move(jams)), used_(jams_.size(), false), keepExit_(keepExit) {
-        if (real_ != nullptr) static_cast<LevelHeader&>(*this) = *real_;
-    }
+        : Forwarder(real),
+          jams_(std::move(jams)),
+          used_(jams_.size(), false),
+          keepExit_(keepExit) {}
 
     // Once the definition has run.
     std::vector<Jam> unused() {
-        sync();
+        passHeader();
         std::vector<Jam> left;
         for (std::size_t i = 0; i < jams_.size(); ++i) {
             if (!used_[i]) left.push_back(jams_[i]);
@@ -42,16 +45,7 @@ private:
         return nullptr;
     }
 
-    // The pieces read the header as it stands when they are built.
-    LevelBuilder* sync() {
-        if (real_ != nullptr) static_cast<LevelHeader&>(*real_) = *this;
-        return real_;
-    }
-
-    template <class Call>
-    void forward(Call call) {
-        if (LevelBuilder* real = sync()) call(*real);
-    }
+    bool unbreakable(int row, int col) { return find(Jam::Kind::unbreakable, row, col) != nullptr; }
 
     int switchCol(int srow, int scol) {
         return find(Jam::Kind::switchAway, srow, scol) != nullptr ? farCol : scol;
@@ -68,150 +62,69 @@ private:
         return jam != nullptr ? Timed{forever, jam->state} : Timed{period, state};
     }
 
-    void publishHelp() override {
-        forward([&](LevelBuilder& real) { real.publishHelp(); });
-    }
     void buildExit(int row, int col, int next) override {
-        if (keepExit_) forward([&](LevelBuilder& real) { real.buildExit(row, col, next); });
-    }
-    void hideExit() override {
-        forward([&](LevelBuilder& real) { real.hideExit(); });
-    }
-    void setEdges(int left, int right) override {
-        forward([&](LevelBuilder& real) { real.setEdges(left, right); });
-    }
-    void setArtPanels(int left, int right, int pad) override {
-        forward([&](LevelBuilder& real) { real.setArtPanels(left, right, pad); });
+        if (keepExit_) Forwarder::buildExit(row, col, next);
     }
     void buildBlk(int w, int h, int row, int col, int art, int hits, int tix, int first) override {
-        if (find(Jam::Kind::unbreakable, row, col) != nullptr) {
-            forward([&](LevelBuilder& real) { real.buildDeadBlk(w, h, row, col, 1); });
-            return;
+        if (unbreakable(row, col)) {
+            Forwarder::buildDeadBlk(w, h, row, col, 1);
+        } else {
+            Forwarder::buildBlk(w, h, row, col, art, hits, tix, first);
         }
-        forward([&](LevelBuilder& real) { real.buildBlk(w, h, row, col, art, hits, tix, first); });
-    }
-    void buildDeadBlk(int w, int h, int row, int col, int style) override {
-        forward([&](LevelBuilder& real) { real.buildDeadBlk(w, h, row, col, style); });
-    }
-    void buildKillBlk(int row, int col, int size) override {
-        forward([&](LevelBuilder& real) { real.buildKillBlk(row, col, size); });
-    }
-    void buildKey(int row, int col, int level, int kind) override {
-        forward([&](LevelBuilder& real) { real.buildKey(row, col, level, kind); });
-    }
-    void buildTicket(int row, int col, int level, int shown) override {
-        forward([&](LevelBuilder& real) { real.buildTicket(row, col, level, shown); });
-    }
-    void buildXLifeBlk(int row, int col) override {
-        forward([&](LevelBuilder& real) { real.buildXLifeBlk(row, col); });
-    }
-    void bonusXLife(int row, int col) override {
-        forward([&](LevelBuilder& real) { real.bonusXLife(row, col); });
-    }
-    void buildBankBlk(int row, int col) override {
-        forward([&](LevelBuilder& real) { real.buildBankBlk(row, col); });
-    }
-    void buildChestBlk(int row, int col) override {
-        forward([&](LevelBuilder& real) { real.buildChestBlk(row, col); });
-    }
-    void placeGem(int row, int col, int kind) override {
-        forward([&](LevelBuilder& real) { real.placeGem(row, col, kind); });
     }
     void buildGemWindow(int row, int col, int kind, int gems) override {
-        if (find(Jam::Kind::unbreakable, row, col) != nullptr) {
-            forward([&](LevelBuilder& real) { real.buildDeadBlk(2, 2, row, col, 1); });
-            return;
+        if (unbreakable(row, col)) {
+            Forwarder::buildDeadBlk(2, 2, row, col, 1);
+        } else {
+            Forwarder::buildGemWindow(row, col, kind, gems);
         }
-        forward([&](LevelBuilder& real) { real.buildGemWindow(row, col, kind, gems); });
-    }
-    void buildGemSafe(int row, int col, int gems) override {
-        forward([&](LevelBuilder& real) { real.buildGemSafe(row, col, gems); });
-    }
-    void buildKnob(int row, int col, int kind) override {
-        forward([&](LevelBuilder& real) { real.buildKnob(row, col, kind); });
     }
     void buildBallard(int row, int col) override {
-        if (find(Jam::Kind::unbreakable, row, col) != nullptr) {
-            forward([&](LevelBuilder& real) { real.buildDeadBlk(1, 1, row, col, 1); });
-            return;
+        if (unbreakable(row, col)) {
+            Forwarder::buildDeadBlk(1, 1, row, col, 1);
+        } else {
+            Forwarder::buildBallard(row, col);
         }
-        forward([&](LevelBuilder& real) { real.buildBallard(row, col); });
     }
     void buildTurntable(int row, int col, int period, int orient, int delay) override {
         const Timed held = timing(row, col, period, orient);
-        forward([&](LevelBuilder& real) {
-            real.buildTurntable(row, col, held.period, held.state, delay);
-        });
+        Forwarder::buildTurntable(row, col, held.period, held.state, delay);
     }
     void buildFlapDoor(int row, int col, int period, FlapSide side, int state, int delay) override {
         const Timed held = timing(row, col, period, state);
-        forward([&](LevelBuilder& real) {
-            real.buildFlapDoor(row, col, held.period, side, held.state, delay);
-        });
+        Forwarder::buildFlapDoor(row, col, held.period, side, held.state, delay);
     }
     void buildSlidingDoor(int row, int col, int period, int orient, int state, int delay) override {
         const Timed held = timing(row, col, period, state);
-        forward([&](LevelBuilder& real) {
-            real.buildSlidingDoor(row, col, held.period, orient, held.state, delay);
-        });
+        Forwarder::buildSlidingDoor(row, col, held.period, orient, held.state, delay);
     }
     void buildRotatingDoor(int srow, int scol, int row, int col, int orient, int pos) override {
-        const int moved = switchCol(srow, scol);
-        forward([&](LevelBuilder& real) {
-            real.buildRotatingDoor(srow, moved, row, col, orient, pos);
-        });
+        Forwarder::buildRotatingDoor(srow, switchCol(srow, scol), row, col, orient, pos);
     }
     void buildFence(int srow, int scol, int row1, int col1, int row2, int col2,
                     int state) override {
-        const int moved = switchCol(srow, scol);
-        forward([&](LevelBuilder& real) {
-            real.buildFence(srow, moved, row1, col1, row2, col2, state);
-        });
+        Forwarder::buildFence(srow, switchCol(srow, scol), row1, col1, row2, col2, state);
     }
     void buildKillFence(int srow, int scol, int row1, int col1, int row2, int col2,
                         int state) override {
-        const int moved = switchCol(srow, scol);
-        forward([&](LevelBuilder& real) {
-            real.buildKillFence(srow, moved, row1, col1, row2, col2, state);
-        });
+        Forwarder::buildKillFence(srow, switchCol(srow, scol), row1, col1, row2, col2, state);
     }
     void buildTimerFence(int row1, int col1, int row2, int col2, int period, int state,
                          int delay) override {
         const Timed held = timing(row1, col1, period, state);
-        forward([&](LevelBuilder& real) {
-            real.buildTimerFence(row1, col1, row2, col2, held.period, held.state, delay);
-        });
+        Forwarder::buildTimerFence(row1, col1, row2, col2, held.period, held.state, delay);
     }
     void buildCoinFence(int row1, int col1, int row2, int col2, int period, int state,
                         int delay) override {
         const Timed held = timing(row1, col1, period, state);
-        forward([&](LevelBuilder& real) {
-            real.buildCoinFence(row1, col1, row2, col2, held.period, held.state, delay);
-        });
+        Forwarder::buildCoinFence(row1, col1, row2, col2, held.period, held.state, delay);
     }
     void buildPortalBlks(int row1, int col1, int row2, int col2) override {
         const bool dead = find(Jam::Kind::portalDead, row1, col1) != nullptr ||
                           find(Jam::Kind::portalDead, row2, col2) != nullptr;
-        if (!dead)
-            forward([&](LevelBuilder& real) { real.buildPortalBlks(row1, col1, row2, col2); });
-    }
-    void buildPinballRound(int row, int col, int rotation, int kind) override {
-        forward([&](LevelBuilder& real) { real.buildPinballRound(row, col, rotation, kind); });
-    }
-    void buildConveyor(int row, int col, int length, int dir, int speed) override {
-        forward([&](LevelBuilder& real) { real.buildConveyor(row, col, length, dir, speed); });
-    }
-    void buildFlameFurnace(int row, int col, int furnace, int hits) override {
-        forward([&](LevelBuilder& real) { real.buildFlameFurnace(row, col, furnace, hits); });
-    }
-    void buildFlameSpout(int row, int col, int dir, int period, int state, int delay,
-                         int furnace) override {
-        forward([&](LevelBuilder& real) {
-            real.buildFlameSpout(row, col, dir, period, state, delay, furnace);
-        });
+        if (!dead) Forwarder::buildPortalBlks(row1, col1, row2, col2);
     }
 
-    LevelBuilder* real_;
     std::vector<Jam> jams_;
     std::vector<bool> used_;
     bool keepExit_;
