@@ -164,6 +164,16 @@ std::string Gate::describe() const {
                        mayBeWon.empty() ? "" : fmt::format(" (may be won: {})", mayBeWon));
 }
 
+std::vector<std::string_view> reachedBehind(const Gate& gate, const Visit& visit) {
+    std::vector<std::string_view> reached;
+    const Trial& trial = visit.trial;
+    if (has(gate.behind, Behind::exit) && trial.won) reached.emplace_back("exit");
+    if (has(gate.behind, Behind::key) && trial.keyTaken) reached.emplace_back("key");
+    if (has(gate.behind, Behind::ticket) && trial.ticketTaken) reached.emplace_back("ticket");
+    std::ranges::copy(visit.otherReached, std::back_inserter(reached));
+    return reached;
+}
+
 bool addGates(std::vector<Gate> rows) {
     std::ranges::move(rows, std::back_inserter(table()));
     return true;

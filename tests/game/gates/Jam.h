@@ -27,8 +27,9 @@
 // - `mayBeWon` is for a gate that may be passed some other way (say, a gap that a bollard opens
 //   now and then): say how, and let `behind` hold what must still not be reached.
 // - `limit` (25 minutes of game time by default) must be longer than the level takes when the gate
-//   works; `seeds` (5 by default) is how many visits. A row that holds plays seeds x limit, which
-//   costs a few seconds of a core: the whole table must stay within CI's time.
+//   works, as TOLVARO_OPEN_GATES=1 checks; `seeds` (5 by default) is how many visits. A row that
+//   holds plays seeds x limit, which costs a few seconds of a core: the whole table must stay
+//   within CI's time.
 #pragma once
 
 #include <functional>
@@ -107,5 +108,8 @@ struct Visit {
 };
 
 Visit playJammed(const Gate& gate, std::uint64_t seed);
+
+// What of all that lies behind the gate the visit reached.
+std::vector<std::string_view> reachedBehind(const Gate& gate, const Visit& visit);
 
 }  // namespace tolvaro
