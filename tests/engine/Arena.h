@@ -10,6 +10,7 @@ using Pieces = std::function<void(LevelBuilder&)>;
 struct ArenaRules {
     int level = 6;
     bool HD = false;
+    int HZA = 0;
     std::uint64_t seed = 1;
     Size screen = layoutSize;
 };
@@ -31,7 +32,9 @@ public:
     explicit Arena(
         const Pieces& pieces = [](LevelBuilder&) {}, const ArenaRules& rules = {})
         : ArenaSave(rules.level),
-          TestGame(save, {{.HD = rules.HD}, rules.screen, rules.seed, catalogueOf(pieces)}) {
+          TestGame(
+              save,
+              {{.HD = rules.HD, .HZA = rules.HZA}, rules.screen, rules.seed, catalogueOf(pieces)}) {
         goToLevel(*this, rules.level);
         device.sounds.clear();
     }

@@ -188,6 +188,20 @@ TEST(Bumper, ThrowsTheBallBackHarderAndScoresByItsKind) {
     }
 }
 
+TEST(Bumper, ShowsItsCoreAsOpaqueAsTheWallsInABuildThatShowsTheCollisionShapes) {
+    Arena arena([](LevelBuilder& level) { level.buildPinballRound(9, 9, 0); }, {.HZA = 120});
+    const auto opacityOf = [&](Size size) {
+        for (const DrawItem& item : arena.app.runtime.stage.drawList()) {
+            const auto* shape = std::get_if<ShapeLook>(&item.look);
+            if (shape && item.size == size) return item.alpha * shape->fill.opacity / 255;
+        }
+        return -1.0F;
+    };
+    const float wall = opacityOf({28, 1200});
+    EXPECT_NEAR(wall, 120.0F / 255, 1e-6F);
+    EXPECT_NEAR(opacityOf({50, 50}), wall, 1e-6F);
+}
+
 TEST(Conveyor, PushesTheBallAsItComesAndAsItGoes) {
     struct Case {
         int dir;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "engine/GMblocks/BlockAsset.h"
@@ -30,8 +29,8 @@ public:
         settle();
         addPicture(numbered("pinballBmpr", kind), bumperSize, centre, static_cast<float>(rotation));
         addPicture("pinballBmprCap", bumperSize, centre);
-        Shape& core = group_->shape({50, 50}, {.fill = white, .cornerRadius = 25}, centre);
-        core.set({.alpha = std::min(play.switches.HZA, 1)});
+        // Seen only in a build that shows the collision shapes, at the walls' opacity.
+        group_->shape({50, 50}, {.fill = white.at(play.switches.HZA), .cornerRadius = 25}, centre);
 
         // A touch that outlasts the flash bumps again as it ends.
         onBall(body_, [this](bool began) {
