@@ -10,13 +10,19 @@ struct FenceKind {
     const char* beam;
     float width;
     int fittings;  // the number of its plate and post pictures
-    int name;
+    int beamBody;  // the name of the beam's body
+    bool burns;    // a lit beam loses the ball
+    bool pays;     // every touch of the beam drops a coin at the ball
 };
 
-constexpr FenceKind switchFence{"fenceLaser", 14, 1, BodyName::laser};
-constexpr FenceKind killFence{"fenceLaserR", 7, 3, BodyName::laser};
-constexpr FenceKind timerFence{"fenceLaserG", 14, 2, BodyName::laser};
-constexpr FenceKind coinFence{"fenceLaserY", 14, 4, BodyName::coinlaser};
+// clang-format off
+constexpr FenceKind switchFence{"fenceLaser",  14, 1, BodyName::laser,     false, false};
+constexpr FenceKind killFence  {"fenceLaserR",  7, 3, BodyName::laser,     true,  false};
+constexpr FenceKind timerFence {"fenceLaserG", 14, 2, BodyName::laser,     false, false};
+constexpr FenceKind coinFence  {"fenceLaserY", 14, 4, BodyName::coinlaser, false, true};
+// clang-format on
+
+constexpr Size postSize{84, 28};
 
 // A timed fence counts again a moment after it has turned over. A replay turns it over too.
 constexpr auto restAfterToggle = 100ms;
@@ -34,15 +40,15 @@ public:
         : play_(play),
           beam_(group.picture(play.art.blkPath(kind.beam), {line.length, kind.width}, line.centre(),
                               line.angle)),
-          body_(play.physics, kind.name, blockPhysics, beam_.size(), line.centre(), line.angle),
+          body_(play.physics, kind.beamBody, blockPhysics, beam_.size(), line.centre(), line.angle),
           plate1_(play.physics, BodyName::post, blockPhysics, Circle{12}, line.end1),
           plate2_(play.physics, BodyName::post, blockPhysics, Circle{12}, line.end2) {
         const auto plate = play.art.blkPath(numbered("fencePlate", kind.fittings));
         const auto post = play.art.blkPath(numbered("fencePost", kind.fittings));
         group.picture(plate, oneCell, line.end1);
         group.picture(plate, oneCell, line.end2);
-        group.picture(post, {84, 28}, line.end1, line.angle);
-        group.picture(post, {84, 28}, line.end2, line.angle + 180);
+        group.picture(post, postSize, line.end1, line.angle);
+        group.picture(post, postSize, line.end2, line.angle + 180);
         beam_.alpha = beamAlpha;
         setLit(lit);
         body_.setActive(lit);
@@ -78,7 +84,7 @@ public:
                           switchCell.centreOf(twoCells))),
           laser_(play, *group_, kind, line, lit) {
         lever_.show(lit ? 1 : 0);
-        if (&kind != &killFence) return;
+        if (!kind.burns) return;
         onBallArriving(laser_.body(), [this] {
             if (!play_.effects.invincActive) burnBall(play_, Sfx::furnKill);
         });
@@ -108,7 +114,7 @@ public:
         : TimedPiece(play, timing, timedFencePace),
           builtLit_(lit),
           laser_(play, *group_, kind, line, lit) {
-        if (&kind != &coinFence) return;
+        if (!kind.pays) return;
         onBallArriving(laser_.body(), [this] {
             play_.pickups().dropCoin(play_.ball().position());
             play_.sound.playSound(Sfx::laserHit);
