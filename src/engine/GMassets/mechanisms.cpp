@@ -13,7 +13,7 @@ void TimedPiece::countAfter(Duration wait) {
     pending_.after(wait, [this] {
         if (!keepsCounting()) return;
         counter_.start(
-            timing_.ticks(),
+            counter_.ticksIn(timing_.every()),
             [this] {
                 step();
                 countAfter(pace_.stepTime);

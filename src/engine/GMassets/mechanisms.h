@@ -10,7 +10,7 @@ struct Timing {
     int period;  // half-seconds
     int delay;   // seconds
 
-    int ticks() const { return 5 * period; }
+    Duration every() const { return period * 500ms; }
     Duration wait() const { return std::chrono::seconds(delay); }
 };
 

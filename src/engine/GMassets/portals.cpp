@@ -11,8 +11,8 @@ constexpr auto shrinksIn = 500ms;
 constexpr auto arrives = 600ms;
 constexpr auto released = 1250ms;
 
-// Then the pair rests: it counts its ticks, and glows again before it opens.
-constexpr int coolDownTicks = 15;
+// Then the pair rests for a while of unpaused play, and glows again before it opens.
+constexpr auto coolsDown = 1500ms;
 constexpr auto glowsAgain = 300ms;
 constexpr auto opensAfterReplay = 150ms;
 
@@ -66,7 +66,7 @@ private:
         for (Body& mouth : mouths_) mouth.setActive(false);
         glow_->to({.alpha = 0.25}, arrives).within(pending_);
         pending_.after(released, [this] {
-            coolDown_.start(coolDownTicks, [this] {
+            coolDown_.start(coolDown_.ticksIn(coolsDown), [this] {
                 glow_->to({.alpha = 0.95}, glowsAgain).within(pending_).then([this] { open(); });
             });
         });
