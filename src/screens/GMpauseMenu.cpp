@@ -8,23 +8,31 @@ namespace {
 constexpr Size pauseBtnSize{64, 64};
 constexpr Vec2 pauseBtnPlace{260, 240};
 
+// In button rows from the first: play on, the two switches, and the ways out, each group set a
+// little apart from the next.
+constexpr float restartRow = -0.7F;
+constexpr float resumeRow = 0.3F;
+constexpr float musicRow = 1.6F;
+constexpr float soundRow = 2.6F;
+constexpr float leavingRow = 3.9F;
+
 class PauseMenu : public Overlay {
 public:
     PauseMenu(Stage& stage, FrontCtrl& front) : Overlay(stage, front) {
         title("GAME PAUSED");
         if (!game_.flags.bonusLaunched) {
-            button("RESTART", btnRow(-0.7F), orangeFont, Sfx::btnClick1, [this] {
+            button("RESTART", btnRow(restartRow), orangeFont, Sfx::btnClick1, [this] {
                 front_.closeOverlay();
                 game_.restartGMlevel();
             });
         }
-        button("RESUME", btnRow(0.3F), greenFont, Sfx::btnClick1, [this] {
+        button("RESUME", btnRow(resumeRow), greenFont, Sfx::btnClick1, [this] {
             front_.closeOverlay();
             game_.resumeGame();
         });
-        musicPair(btnRow(1.6F));
-        soundPair(btnRow(2.6F));
-        leavingButtons(btnRow(3.9F));
+        musicPair(btnRow(musicRow));
+        soundPair(btnRow(soundRow));
+        leavingButtons(btnRow(leavingRow));
     }
 };
 

@@ -7,12 +7,17 @@
 namespace tolvaro {
 namespace {
 
+// The map is a grid of tiles, counted from the centre of the screen: columns -6 to 5, rows -9 to 8.
 constexpr int tileSize = 50;
-constexpr Vec2 firstTile{-6 * tileSize, -9 * tileSize};
+constexpr int firstColumn = -6;
+constexpr int firstRow = -9;
+constexpr int columns = 12;
+constexpr int rows = 18;
+constexpr Vec2 firstTile = Vec2{firstColumn, firstRow} * tileSize;
 
 // The map as it stands on the screen: a winding path from level 1, and the bonus levels beside it.
 // clang-format off
-constexpr std::array<std::array<int, 12>, 18> tileTable{{
+constexpr std::array<std::array<int, columns>, rows> tileTable{{
     {  0,   0,  99, 100,   0,   0,   0, 150, 127, 128, 129, 130},
     {142,  97,  98, 101, 102,   0,   0,   0, 126, 125, 148, 149},
     { 95,  96,   0,   0, 103, 143, 109, 110,   0, 124, 146, 147},
@@ -57,10 +62,19 @@ constexpr BonusLook superLocked{{{0, 0, 0, 150}, {255, 155, 55}}, "lvlSprBnsLck"
 // By how far the level lies ahead of the player's progress. Those further on have no ghost.
 constexpr std::array ghostAlphas{0.1F, 0.5F, 0.5F, 0.5F, 0.4F, 0.3F, 0.2F, 0.1F};
 
+// Within a tile, from its corner.
+constexpr Size faceSize{42, 42};
+constexpr Vec2 faceCentre{23, 23};  // its corner 2 units in
+constexpr float faceStroke = 4;
+constexpr float faceRounding = 14;
+constexpr Vec2 numberCorner{6, 3};
+constexpr float numberSize = 18;
 constexpr Size iconSize{32, 32};
+constexpr Vec2 checkMarkPlace{34, 38};
+constexpr Vec2 keyPlace{16, 32};
 
 Shape& addFace(Group& tile, const TileLook& look) {
-    return tile.shape({42, 42}, {look.fill, look.stroke, 4, 14}, {23, 23});
+    return tile.shape(faceSize, {look.fill, look.stroke, faceStroke, faceRounding}, faceCentre);
 }
 
 }  // namespace
@@ -85,9 +99,10 @@ void drawPathTile(Group& tile, const ArtPaths& art, int level, bool completed, b
     const TileLook& usual = completed ? completedLook : openLook;
     const TileLook& look = active ? activeLook : usual;
     addFace(tile, look);
-    tile.text(std::to_string(level), 18, look.number, {6, 3}).anchor = Anchor::topLeft;
-    if (completed) tile.picture(art.skinImgPath("lvlChkmk"), iconSize, {34, 38});
-    if (holdsKey(level)) tile.picture(art.skinImgPath("lvlKey"), iconSize, {16, 32});
+    tile.text(std::to_string(level), numberSize, look.number, numberCorner).anchor =
+        Anchor::topLeft;
+    if (completed) tile.picture(art.skinImgPath("lvlChkmk"), iconSize, checkMarkPlace);
+    if (holdsKey(level)) tile.picture(art.skinImgPath("lvlKey"), iconSize, keyPlace);
 }
 
 void drawBonusTile(Group& tile, const ArtPaths& art, int level, bool open) {

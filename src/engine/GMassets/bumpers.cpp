@@ -69,7 +69,7 @@ private:
 }  // namespace
 
 void Level::buildPinballRound(int row, int col, int rotation, int kind) {
-    place<Bumper>(Cell{row + 1, col + 1}.point() + Vec2{15, 15}, rotation, kind);
+    place<Bumper>(Cell{row, col}.middleOfSquare(4), rotation, kind);
 }
 
 }  // namespace tolvaro

@@ -7,13 +7,8 @@
 namespace tolvaro {
 namespace {
 
-constexpr Size doorHalfSize{80, 8};
-constexpr float doorSpan = 180;  // between the sockets or posts at its two ends
-
-// The middle of a piece of three by three cells.
-Vec2 middleOf(Cell cell) {
-    return Cell{cell.row + 1, cell.col + 1}.point();
-}
+constexpr Size doorLeafSize{80, 8};  // each of the two halves of a sliding or rotating door
+constexpr float doorSpan = 180;      // between the sockets or posts at its two ends
 
 // Counts again once its move is over.
 class TimedDoor : public TimedPiece {
@@ -34,7 +29,7 @@ public:
     Turntable(Play& play, Cell cell, Timing timing, int orient)
         : TimedDoor(play, timing),
           builtAngle_(90 * static_cast<float>(orient)),
-          bar_(addBar(middleOf(cell))),
+          bar_(addBar(cell.middleOfSquare(3))),
           body_(play.physics, BodyName::door, blockPhysics, Size{84, 12}, bar_) {}
 
 private:
@@ -65,7 +60,7 @@ public:
           flip_(side == FlapSide::L2 || side == FlapSide::R2 ? 180 : 0),
           builtState_(state),
           state_(state),
-          flap_(addFlap(middleOf(cell))),
+          flap_(addFlap(cell.middleOfSquare(3))),
           body_(play.physics, BodyName::door, blockPhysics,
                 Polygon{{-70 * hand_, -12}, {14 * hand_, -12}, {14 * hand_, 0}, {-70 * hand_, 0}},
                 flap_) {}
@@ -120,15 +115,19 @@ public:
             }
         }
         for (const int half : {0, 1}) {
-            halves_.at(half) = &addPicture("socketDoor", doorHalfSize, placeOf(half), turn);
-            bodies_.emplace_back(play.physics, BodyName::door, blockPhysics, doorHalfSize,
+            halves_.at(half) = &addPicture("socketDoor", doorLeafSize, placeOf(half), turn);
+            bodies_.emplace_back(play.physics, BodyName::door, blockPhysics, doorLeafSize,
                                  *halves_.at(half));
         }
     }
 
 private:
+    // How far a half reaches out of its sockets: open, the halves are 76 apart; closed, 4.
+    static constexpr float openReach = 12;
+    static constexpr float closingTravel = 36;
+
     Vec2 placeOf(int half) const {
-        const auto out = static_cast<float>(12 + 36 * state_);
+        const float out = openReach + closingTravel * static_cast<float>(state_);
         return start_ + along_ * (half == 0 ? out : doorSpan - out);
     }
 
@@ -184,7 +183,7 @@ private:
         }
         Group& door = group_->group(first + (vertical ? Vec2{0, 92} : Vec2{90, 0}));
         for (const int x : {-32, 32}) {
-            door.picture(play_.art.blkPath("socketDoor"), doorHalfSize, {x, 0});
+            door.picture(play_.art.blkPath("socketDoor"), doorLeafSize, {x, 0});
         }
         return door;
     }
@@ -234,7 +233,7 @@ void Level::buildSlidingDoor(int row, int col, int period, int orient, int state
 }
 
 void Level::buildRotatingDoor(int srow, int scol, int row, int col, int orient, int pos) {
-    place<RotatingDoor>(Cell{srow, scol}.point() + Vec2{15, 15}, Cell{row, col}, orient != 0, pos);
+    place<RotatingDoor>(Cell{srow, scol}.middleOfSquare(2), Cell{row, col}, orient != 0, pos);
 }
 
 }  // namespace tolvaro

@@ -39,6 +39,12 @@ private:
     static constexpr Size boilerSize{88, 60};
     static constexpr int smokesWithHitsLeft = 5;
     static constexpr int shakesWithHitsLeft = 3;
+    static constexpr int pointsForKill = 250;
+
+    // The explosion bursts out, then grows on as it fades, and is gone a moment after that began.
+    static constexpr auto burstTime = 150ms;
+    static constexpr auto fadeTime = 150ms;
+    static constexpr auto goneAfterFadeBegins = 250ms;
 
     // A live furnace puffs every 250 to 400 ms, a dead one smoulders more steadily.
     static constexpr auto puffStep = 50ms;
@@ -102,13 +108,13 @@ private:
         pending_.cancel();
         showDead(true);
         furnaceDead(play_, number_) = true;
-        play_.hud.updateScore(250);
+        play_.hud.updateScore(pointsForKill);
         play_.sound.playSound(Sfx::furnKill);
 
         explosion_->show();
-        explosion_->to({.scale = 0.5}, 150ms).within(pending_).then([this] {
-            explosion_->to({.scale = 1, .alpha = 0.1}, 150ms).within(pending_);
-            pending_.after(250ms, [this] { explosion_->hide(); });
+        explosion_->to({.scale = 0.5}, burstTime).within(pending_).then([this] {
+            explosion_->to({.scale = 1, .alpha = 0.1}, fadeTime).within(pending_);
+            pending_.after(goneAfterFadeBegins, [this] { explosion_->hide(); });
             play_.vfx().redFlashVFX();
             smoulder();
         });
@@ -143,8 +149,8 @@ class FlameSpout : public TimedPiece {
 public:
     FlameSpout(Play& play, Vec2 point, float angle, Timing timing, bool burning, int furnace)
         : TimedPiece(play, timing, spoutPace),
-          post_(addPicture("flamePost", {84, 28}, {})),
-          postOff_(addPicture("flamePostOff", {84, 28}, {})),
+          post_(addPicture("flamePost", postSize, {})),
+          postOff_(addPicture("flamePostOff", postSize, {})),
           flame_(group_->sprite(play.sprites.flameBurstKit, sequence::flameBurst, {240, 120})),
           postBody_(play.physics, BodyName::post, blockPhysics, Circle{12}, point),
           flameBody_(play.physics, BodyName::flame, fieldSensor,
@@ -163,6 +169,7 @@ public:
     }
 
 private:
+    static constexpr Size postSize{84, 28};
     static constexpr Pose fullFlame{.x = 80, .scale = 1};
     static constexpr Pose pilotLight{.x = 40, .xScale = 0.3, .yScale = 0.4};
 
@@ -170,6 +177,13 @@ private:
     static constexpr auto turnOverTime = 250ms;
     static constexpr Pace spoutPace{
         .leadIn = wakesAfterBuild, .stepTime = 0ms, .replayLeadIn = wakesAfterReplay};
+
+    // Going out for good: the cold post fades in, a burning flame shrinks to a pilot light, and
+    // the flame fades almost away before post and flame are hidden.
+    static constexpr auto coldPostFadesIn = 800ms;
+    static constexpr auto flameShrinks = 500ms;
+    static constexpr auto flameFades = 1200ms;
+    static constexpr float fadedFlame = 0.2F;
 
     void rewind() override {
         out_ = false;
@@ -200,12 +214,15 @@ private:
         stopCounting();
         postOff_.show();
         postOff_.alpha = 0;
-        postOff_.to({.alpha = 1}, 800ms).within(pending_);
-        if (std::exchange(burning_, false)) flame_.to(pilotLight, 500ms).within(pending_);
-        flame_.to({.alpha = 0.2}, 1200ms).eased(Easing::inExpo).within(pending_).then([this] {
-            post_.hide();
-            flame_.hide();
-        });
+        postOff_.to({.alpha = 1}, coldPostFadesIn).within(pending_);
+        if (std::exchange(burning_, false)) flame_.to(pilotLight, flameShrinks).within(pending_);
+        flame_.to({.alpha = fadedFlame}, flameFades)
+            .eased(Easing::inExpo)
+            .within(pending_)
+            .then([this] {
+                post_.hide();
+                flame_.hide();
+            });
     }
 
     void rcvStrike() override {

@@ -21,8 +21,15 @@ constexpr auto panelsSlide = 2500ms;
 // The ball that has gone through the exit is stopped a moment after it has left it.
 constexpr auto haltAfterExit = 50ms;
 
-// A help card can be closed once it has been read for a moment.
+// A help card can be closed, by a tap on it or a touch of the paddle pad, once it has been read
+// for a moment. Its close mark sits just inside its top-right corner.
 constexpr auto helpCardHolds = 1s;
+constexpr Vec2 helpCardPlace{0, -80};
+constexpr Size helpCardSize{500, 500};
+constexpr Size closeMarkSize{100, 100};
+constexpr float closeMarkInset = 20;  // from the corner to the mark's centre, on each axis
+constexpr Vec2 closeMarkPlace{helpCardSize.width / 2 - closeMarkInset,
+                              -helpCardSize.height / 2 + closeMarkInset};
 
 constexpr Size panelSize{460, 960};
 constexpr Size stripSize{32, 960};  // a rail or a shadow
@@ -130,10 +137,10 @@ void Field::exitHit(Contact contact, int next) {
 void Field::publishHelp() {
     if (!play_.settings.configTable.SHOWHELP) return;
 
-    helpCard_ = own(play_.layers.GMUI->group({0, -80}));
+    helpCard_ = own(play_.layers.GMUI->group(helpCardPlace));
     helpCard_->picture(fmt::format("art/help/help{}{}", play_.flags.levelCalled, defImgType),
-                       {500, 500});
-    helpCard_->picture(play_.art.skinImgPath("btnXOut"), {100, 100}, {230, -230});
+                       helpCardSize);
+    helpCard_->picture(play_.art.skinImgPath("btnXOut"), closeMarkSize, closeMarkPlace);
     helpCard_->after(helpCardHolds, [this] {
         const auto close = [this] {
             if (!play_.flags.gamePaused) helpCard_.reset();
