@@ -1,3 +1,4 @@
+// The tap mask.
 #pragma once
 
 #include <optional>
