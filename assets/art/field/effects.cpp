@@ -45,34 +45,34 @@ double billow(Point p, double radius, double lumpSize) {
     return (1 - out + 0.42 * clouds(p * (1 / lumpSize))) * ease(1, 0.8, out);
 }
 
-// A block bursts: a golden cloud round a white flash, with chips and glints thrown out of it. The
-// game shows it at half strength and fading, where white would turn grey, so it is warm and painted
-// at full strength.
+// Dust knocked out of a block, and the smoke of a furnace: a thick cloud lit warm white on top and
+// shaded dark beneath, so that it stands out over dark and pale blocks alike, with grit thrown out
+// of it. The game shows it at half strength and fading, so it is painted dense.
 void poof(Canvas& canvas) {
-    constexpr double radius = 58;
-    constexpr double lumpSize = 15;
-    const Colour heart = rgb(0xfff8e0);
-    const Colour gilt = rgb(0xffc83c);
-    const Colour ember = rgb(0xf07818);
-    halo(canvas, {}, radius, gilt.faded(0.9));
+    constexpr double radius = 56;
+    constexpr double lumpSize = 19;
+    constexpr int grains = 14;
+    const Colour sunlit = rgb(0xfffaf0);
+    const Colour dust = rgb(0xece2d2);
+    const Colour shade = rgb(0x8c8278);
+    const Colour grit = rgb(0x8a7e70);
     canvas.fillWith(disc(radius), [&](Point p) {
         const double thick = billow(p, radius * 0.9, lumpSize);
-        const double lit = thick - billow(p + towardsLight * 4, radius * 0.9, lumpSize);
-        const double away = ease(-20, 55, -dot(p, towardsLight));  // the side in shadow
-        const Colour body = mix(ember, gilt, ease(-0.3, 0.12, lit + 0.04) * (1 - 0.6 * away));
-        return mix(body, heart, ease(0.45, 0.1, length(p) / radius)).faded(ease(0, 0.35, thick));
+        const double lit = thick - billow(p + towardsLight * 5, radius * 0.9, lumpSize);
+        const double away = ease(-30, 50, -dot(p, towardsLight));  // the side in shadow
+        const Colour body = mix(shade, dust, ease(-0.3, 0.02, lit - 0.3 * away));
+        // Light scatters through the thick of the cloud, so that its heart glows pale.
+        const double glowing =
+            std::max(ease(-0.02, 0.14, lit) * (1 - 0.6 * away), 0.7 * ease(0.3, 0.8, thick));
+        return mix(body, sunlit, glowing).faded(ease(0, 0.25, thick));
     });
-    halo(canvas, {}, radius * 0.4, white);
     Dice dice(1);
-    for (int chip = 0; chip < 18; ++chip) {
+    for (int grain = 0; grain < grains; ++grain) {
         Path rim = corners(5, 1, dice.spread(36));
-        for (Point& corner : rim) corner = corner * dice.between(2.4, 5.6);
-        const Shape shard = polygon(rim).moved(polar(dice.between(34, 55), 137.5 * chip));
-        canvas.fill(shard.grown(0.8), night.faded(0.6));
-        canvas.fill(shard, chip % 3 == 0 ? white : gold.toned(0.5));
-    }
-    for (int glint = 0; glint < 7; ++glint) {
-        sparkle(canvas, polar(dice.between(36, 50), 51.4 * glint + 20), dice.between(8, 12));
+        for (Point& corner : rim) corner = corner * dice.between(2, 4.2);
+        const Shape chip = polygon(rim).moved(polar(dice.between(32, 50), 137.5 * grain));
+        canvas.fill(chip.grown(0.8), night.faded(0.7));
+        canvas.fill(chip, grain % 3 == 0 ? dust.toned(0.3) : grit);
     }
 }
 
