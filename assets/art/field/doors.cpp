@@ -51,7 +51,8 @@ void turntableBase(Canvas& canvas) {
 }
 
 void turntableBar(Canvas& canvas) {
-    canvas.glow(box(armSize.inset(-0.5)), black, 2);
+    // The bar runs nearly from edge to edge, so its shadow stops short of its ends.
+    canvas.glow(box({armSize.w - 3, armSize.h + 1}), black, 2);
     stripedBar(canvas, armSize);
     hub(canvas, 7.5);
 }
@@ -136,15 +137,17 @@ void bollardSocket(Canvas& canvas) {
 }
 
 // A post that stands a hand high: a long shadow, a striped side below its top, and a bright cap.
+// The post stands up and to the left of the middle, so that its shadow fades out inside the cell.
 void bollard(Canvas& canvas) {
-    constexpr double radius = 8.8;
-    constexpr Point top{-1.8, -3.2};
-    constexpr Point base{1.4, 2.4};
+    constexpr double radius = 8;  // as the post's body
+    constexpr Point top{-2.3, -4.3};
+    constexpr Point base{0.3, 0};
+    constexpr double height = 5;  // of the post, which sets the length of its shadow
     const double lean = angleOf(top - base);
     const Shape side = disc(radius).moved(base) + disc(radius).moved(top) +
                        polygon({polar(radius, lean + 90) + top, polar(radius, lean - 90) + top,
                                 polar(radius, lean - 90) + base, polar(radius, lean + 90) + base});
-    canvas.shadow(side, 7);
+    canvas.shadow(side, height);
     canvas.fill(side.grown(0.6), night);
     canvas.within(side, [&] {
         warningStripes(canvas, box({30, 30}), yellow.toned(0.3), 8);

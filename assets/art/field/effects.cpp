@@ -121,14 +121,15 @@ void strike(Canvas& canvas, int, double phase) {
     canvas.glow(disc(7), white, 3);
 }
 
-// Soot with embers in it. It is painted round and then stretched to the piece that it marks.
+// Soot with embers in it. It is painted round and then stretched to the piece that it marks, and
+// thins out to nothing before the middle of each side, where the frame would cut it.
 void scar(Canvas& canvas, Size size, int variant) {
     Dice dice(variant + static_cast<int>(size.w));
     const Point offset = dice.inside({50, 50});
     canvas.fillWith(box(size), [=](Point p) {
         const double out = length({2 * p.x / size.w, 2 * p.y / size.h});
         const double soot = 1 - out + 0.35 * clouds(p * 0.22 + offset);
-        return black.faded(0.88 * ease(-0.05, 0.4, soot) * ease(1.05, 0.85, out));
+        return black.faded(0.88 * ease(-0.05, 0.4, soot) * ease(0.95, 0.78, out));
     });
     const Shape embers = sparks(dice, 6, 10, 0.7).stretched(size.w / 28, size.h / 28);
     canvas.glow(embers.grown(0.6), orange.faded(0.6), 2);

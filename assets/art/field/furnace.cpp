@@ -71,25 +71,31 @@ void boiler(Canvas& canvas, Fire fire) {
 
 // A burner, not a lamp: a black iron head as big as its cell allows, on a feed pipe, with a wide
 // nozzle that glows where the flame leaves it. The round red things of the field are other pieces.
+// The nozzle and the head stand within the height of the cell with their shadows, so that no
+// straight edge shows where the frame would cut them.
 void spout(Canvas& canvas, Fire fire) {
+    constexpr double girth = 0.86;     // of the nozzle and its mouth, against their full height
+    constexpr double headScale = 0.8;  // of the striped head
     const Colour iron = sooted(gunmetal.toned(-0.35), fire);
     canvas.solid(box({26, 8}).moved({-27, 0}), brushed(sooted(copper, fire)), 2);
     canvas.solid(box({4, 13}, 1).moved({-33, 0}), brushed(sooted(brass, fire)), 1.2);
     const Shape nozzle = polygon({{6, -6}, {22, -7}, {33, -11.5}, {33, 11.5}, {22, 7}, {6, 6}});
-    canvas.raised(nozzle, polished(sooted(copper.toned(0.1), fire)), 3);
-    canvas.solid(box({3.4, 24}, 1).moved({32, 0}), brushed(iron.toned(0.3)), 1.2);
+    canvas.raised(nozzle.stretched(1, girth), polished(sooted(copper.toned(0.1), fire)), 3);
+    canvas.solid(box({3.4, 24 * girth}, 1).moved({32, 0}), brushed(iron.toned(0.3)), 1.2);
     if (fire == Fire::lit) {
-        canvas.glow(box({2.4, 20}).moved({34, 0}), orange, 3);
-        canvas.fill(box({1.6, 19}).moved({34, 0}), yellow.toned(0.6));
+        canvas.glow(box({2.4, 20 * girth}).moved({34, 0}), orange, 3);
+        canvas.fill(box({1.6, 19 * girth}).moved({34, 0}), yellow.toned(0.6));
     }
-    const Shape head = cutBox({27, 27}, 7);
-    canvas.raised(head, brushed(iron), 2.2, Edge::facet);
-    canvas.within(head.grown(-2.6), [&] {
-        warningStripes(canvas, box({30, 30}), sooted(orange, fire), 8);
+    canvas.placed({.scale = headScale}, [&] {
+        const Shape head = cutBox({27, 27}, 7);
+        canvas.raised(head, brushed(iron), 2.2, Edge::facet);
+        canvas.within(head.grown(-2.6), [&] {
+            warningStripes(canvas, box({30, 30}), sooted(orange, fire), 8);
+        });
+        canvas.raised(disc(8.2), polished(iron.toned(0.2)), 2);
+        canvas.sunken(disc(5.6), matte(night), 1.6);
+        if (fire == Fire::lit) lamp(canvas, {}, 3.6, orange);
     });
-    canvas.raised(disc(8.2), polished(iron.toned(0.2)), 2);
-    canvas.sunken(disc(5.6), matte(night), 1.6);
-    if (fire == Fire::lit) lamp(canvas, {}, 3.6, orange);
 }
 
 // The game draws a frame at twice its size, centred 80 units from the spout; the flame is worked

@@ -26,11 +26,14 @@ struct Bumper {
 constexpr std::array<Bumper, 4> bumpers{
     {{"10", jade.toned(0.1), 6}, {"25", azure, 8}, {"50", orange, 10}, {"100", violet, 12}}};
 
+// The studs' shadows fade out inside the frame.
 void portalFrame(Canvas& canvas) {
-    canvas.solid(disc(19.5), polished(steel), 2);
-    canvas.raised(box({6, 5}, 1).moved({16.5, 0}).around(6), polished(brass), 1.2);
-    canvas.fill(disc(14.5),
-                Paint::radial({}, 14.5, {black, indigo.toned(-0.8), violet.toned(-0.2)}));
+    constexpr double rim = 17.6;
+    constexpr double mouth = 13.2;
+    canvas.solid(disc(rim), polished(steel), 2);
+    canvas.raised(box({5.6, 4.6}, 1).moved({rim - 3, 0}).around(6), polished(brass), 1.2);
+    canvas.fill(disc(mouth),
+                Paint::radial({}, mouth, {black, indigo.toned(-0.8), violet.toned(-0.2)}));
 }
 
 // Three arms that wind inwards; a third of a turn brings each onto the next.

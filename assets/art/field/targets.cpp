@@ -47,10 +47,13 @@ void superKey(Canvas& canvas) {
 // Gold in a dark edge and a bright rose glow, so that it stands apart from the yellow blocks that
 // may cover half of it, and its glow shows through a laser that lies across it.
 void ticket(Canvas& canvas) {
-    constexpr Placement lie{.scale = 0.46, .angle = -22};
+    // Small enough at this slant that its rose rim and the glow round it fade out inside the frame.
+    constexpr Placement lie{.scale = 0.44, .angle = -22};
+    constexpr double rim = 7.5;  // in the ticket's own units, as is the glow
+    constexpr double glowReach = 4;
     canvas.placed(lie, [&] {
-        canvas.glow(ticketShape().grown(9), rose.toned(0.3), 6);
-        canvas.fill(ticketShape().grown(8), rose.toned(0.45));
+        canvas.glow(ticketShape().grown(rim + 0.5), rose.toned(0.3), glowReach);
+        canvas.fill(ticketShape().grown(rim), rose.toned(0.45));
         canvas.fill(ticketShape().grown(4), rgb(0x2a0830));
     });
     paintTicket(canvas, lie);
@@ -68,19 +71,27 @@ void extraLife(Canvas& canvas) {
     canvas.fill(box({14, 4.4}, 1).around(4).moved({0, -1}), white);
 }
 
+// Drawn a little small, so that the coin on its back, its snout and their shadows stay inside the
+// frame.
 void piggyBank(Canvas& canvas) {
-    const Material glazed = enamel(rgb(0xf590b4));
-    halo(canvas, {}, 28, azure.faded(0.6));
-    paintCoin(canvas, {-2, -18}, 9);
-    canvas.solid(box({9, 14}, 3).tiled(2, 1, {24, 0}).moved({-2, 20}), enamel(rose), 3);
-    canvas.solid(arc(3, 40, 330, 2).moved({-23.5, -4}), glazed, 1);
-    canvas.raised(disc(18).stretched(1.28, 1).moved({-2, 4}), glazed, 16);
-    canvas.raised(box({9, 13}, 3.5).moved({22.5, 6}), enamel(rgb(0xf278a6)), 3);
-    canvas.raised(polygon({{6, -9}, {13, -18}, {16, -6}}).grown(1.2), enamel(rose), 2.5);
-    canvas.fill(capsule({1.6, 3.6}).tiled(2, 1, {3.4, 0}).moved({23, 6}), rose.toned(-0.8));
-    canvas.fill(capsule({15, 2.6}).moved({-3, -10.5}), rose.toned(-0.9));
-    canvas.fill(disc(2.1).moved({13, -0.5}), night);
-    canvas.fill(disc(0.7).moved({12.4, -1.2}), white);
+    constexpr double fit = 0.92;
+    canvas.placed({.scale = fit}, [&] {
+        const Material glazed = enamel(rgb(0xf590b4));
+        halo(canvas, {}, 28, azure.faded(0.6));
+        paintCoin(canvas, {-2, -18}, 9);
+        canvas.solid(box({9, 14}, 3).tiled(2, 1, {24, 0}).moved({-2, 20}), enamel(rose), 3);
+        canvas.solid(arc(3, 40, 330, 2).moved({-23.5, -4}), glazed, 1);
+        // A round bevel, over a shadow that stays short enough to fade out above the frame.
+        const Shape belly = disc(18).stretched(1.28, 1).moved({-2, 4});
+        canvas.shadow(belly, 6);
+        canvas.solid(belly, glazed, 16);
+        canvas.raised(box({9, 13}, 3.5).moved({22.5, 6}), enamel(rgb(0xf278a6)), 3);
+        canvas.raised(polygon({{6, -9}, {13, -18}, {16, -6}}).grown(1.2), enamel(rose), 2.5);
+        canvas.fill(capsule({1.6, 3.6}).tiled(2, 1, {3.4, 0}).moved({23, 6}), rose.toned(-0.8));
+        canvas.fill(capsule({15, 2.6}).moved({-3, -10.5}), rose.toned(-0.9));
+        canvas.fill(disc(2.1).moved({13, -0.5}), night);
+        canvas.fill(disc(0.7).moved({12.4, -1.2}), white);
+    });
 }
 
 void chest(Canvas& canvas) {

@@ -20,20 +20,22 @@ void keyHere(Canvas& canvas) {
     emblem(canvas, keySign(12.5).grown(0.2).turned(-20), enamel(gold), 1.2);
 }
 
+// The marks stand up and to the left of the middle, so that their shadows fade out inside the
+// frame.
 void bonus(Canvas& canvas) {
-    paintCoin(canvas, {-5, 4}, 9.5);
-    paintCoin(canvas, {3.5, -2.5}, 11.5);
+    paintCoin(canvas, {-5, 3.5}, 9.5);
+    paintCoin(canvas, {2.5, -2.5}, 11);
 }
 
 void superBonus(Canvas& canvas) {
-    emblem(canvas, starSign(14).moved({0, -0.5}), polished(gold), 5);
+    emblem(canvas, starSign(12.5).moved({-1, -1.2}), polished(gold), 4);
     sparkle(canvas, {-4, -5}, 5);
 }
 
 void padlock(Canvas& canvas, Colour metal, const Shape& mark) {
-    emblem(canvas, capsule({12, 18}).outline(3.2).moved({0, -3}), polished(silver), 1.5);
-    emblem(canvas, box({21, 16}, 3).moved({0, 5}), enamel(metal), 2);
-    canvas.fill(mark.moved({0, 5}), night);
+    emblem(canvas, capsule({12, 18}).outline(3.2).moved({0, -3.5}), polished(silver), 1.5);
+    emblem(canvas, box({21, 15}, 3).moved({0, 4.5}), enamel(metal), 2);
+    canvas.fill(mark.moved({0, 4.5}), night);
 }
 
 // Added to the map round the active tile, whose own face it leaves readable.
