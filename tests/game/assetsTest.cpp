@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 
 #include "desktop/Mixer.h"
 #include "desktop/bitmaps.h"
@@ -104,19 +105,20 @@ int changedPerMille(const Bitmap& sheet, int width, int height, int first, int s
 
 // A family of pictures or the frames of an animation in which two members are alike shows the
 // player one thing where the game means two, or a loop that stands still.
+struct Sheet {
+    const char* name;
+    int width, height;  // of a frame of the fine sheet
+    int frames;         // that the game plays
+    int leastChange;    // per thousand pixels, between any two of them
+};
+// A flame that barely changes from frame to frame looks frozen.
+constexpr std::array sheets{
+    Sheet{"pills", 80, 50, 110, 5},        Sheet{"coins", 50, 50, 32, 5},
+    Sheet{"portalVFX", 80, 80, 9, 5},      Sheet{"lightningHit", 84, 84, 9, 5},
+    Sheet{"lightningBolt", 500, 48, 5, 5}, Sheet{"flameBurst", 120, 60, 8, 100},
+    Sheet{"convBelt", 60, 56, 7, 5}};
+
 TEST(Assets, NoTwoPicturesAreTheSameFileAndNoTwoFramesOfASheetAreAlike) {
-    struct Sheet {
-        const char* name;
-        int width, height;  // of a frame of the fine sheet
-        int frames;         // that the game plays
-        int leastChange;    // per thousand pixels, between any two of them
-    };
-    // A flame that barely changes from frame to frame looks frozen.
-    constexpr std::array sheets{
-        Sheet{"pills", 80, 50, 110, 5},        Sheet{"coins", 50, 50, 32, 5},
-        Sheet{"portalVFX", 80, 80, 9, 5},      Sheet{"lightningHit", 84, 84, 9, 5},
-        Sheet{"lightningBolt", 500, 48, 5, 5}, Sheet{"flameBurst", 120, 60, 8, 100},
-        Sheet{"convBelt", 60, 56, 7, 5}};
     const fs::path root = programFolder() / "art";
     for (const auto& [resolution, scale] : {std::pair{"LR", 2}, {"HD", 1}}) {
         std::map<std::string, fs::path> seen;
@@ -135,6 +137,74 @@ TEST(Assets, NoTwoPicturesAreTheSameFileAndNoTwoFramesOfASheetAreAlike) {
                               sheet.leastChange)
                         << resolution << ": frames " << first + 1 << " and " << second + 1 << " of "
                         << sheet.name;
+                }
+            }
+        }
+    }
+}
+
+// The strongest alpha among the outermost pixels of one frame of a picture, from 0 to 1.
+double edgeAlpha(const Bitmap& picture, int left, int top, int width, int height) {
+    const auto* pixels = cairo_image_surface_get_data(picture.get());
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    int strongest = 0;
+    const auto see = [&](int x, int y) {
+        strongest = std::max<int>(strongest, pixels[(top + y) * stride + (left + x) * 4 + 3]);
+    };
+    for (int x = 0; x < width; ++x) {
+        see(x, 0);
+        see(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        see(0, y);
+        see(width - 1, y);
+    }
+    return strongest / 255.0;
+}
+
+// A glow, a shadow or a body that reaches the frame of its picture is cut off there, and shows a
+// straight edge wherever the picture stands. Only the pictures that are meant to meet what lies
+// beyond their frame may run to it.
+TEST(Assets, EveryFreeStandingPictureFadesOutBeforeItsFrame) {
+    // The faintest edge that no eye picks out over a dark or a light field: the soft rims of the
+    // gems, hinges and flaps come to under 0.06.
+    constexpr double nearlyClear = 0.06;
+    // The pictures that are meant to run to their frame.
+    const std::array exempt{
+        // A brick or a gem block is a tile: it fills its cells.
+        std::regex(R"(game/blocks/(\dx\d/.*|deadBlock.*|(amb|diam|emld|pearl|ruby|sapp)\d))"),
+        // So does the plate of these blocks.
+        std::regex(
+            R"(game/blocks/(safe\d|(SB)?keyBlock|switchBlock(ON|OFF)|xLifeBlock|killBlock\d|)"
+            R"(exitBlock|wallPost|switchHinge\d|fencePlate\d|flapBase[LR]|turnTableBase))"),
+        // A beam joins the piece beside it.
+        std::regex(R"(game/(blocks/convBelt.*|blocks/(doorSocket|socketDoor)|sprites/convBelt))"),
+        // A panel runs on past the edge of the screen.
+        std::regex(R"(game/(HUDBG|panelRail|panelShdw))"),
+        // The paddle's bar is its body, from end to end.
+        std::regex(R"(game/paddle(Bar|Mag)[SNB]\d?)"),
+        // The bolt's strike end is its left edge, which lies under the strike's glow.
+        std::regex(R"(game/sprites/lightningBolt)")};
+    const auto exempted = [&](const std::string& name) {
+        return std::ranges::any_of(
+            exempt, [&](const std::regex& rule) { return std::regex_match(name, rule); });
+    };
+
+    const fs::path root = programFolder() / "art";
+    for (const auto& [resolution, scale] : {std::pair{"LR", 2}, {"HD", 1}}) {
+        for (const fs::path& file : filesUnder(root / resolution)) {
+            const std::string name = file.parent_path() / file.stem();
+            if (file.extension() != ".png" || exempted(name)) continue;
+            const Bitmap picture = readBitmap(root / resolution / file);
+            ASSERT_TRUE(picture) << file;
+            if (cairo_image_surface_get_format(picture.get()) != CAIRO_FORMAT_ARGB32) continue;
+            const auto* const sheet = std::ranges::find(sheets, file.stem().string(), &Sheet::name);
+            const int width = sheet == sheets.end() ? widthOf(picture) : sheet->width / scale;
+            const int height = sheet == sheets.end() ? heightOf(picture) : sheet->height / scale;
+            for (int top = 0; top + height <= heightOf(picture); top += height) {
+                for (int left = 0; left + width <= widthOf(picture); left += width) {
+                    EXPECT_LE(edgeAlpha(picture, left, top, width, height), nearlyClear)
+                        << resolution << ": " << name << " at (" << left << ", " << top << ")";
                 }
             }
         }
