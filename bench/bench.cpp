@@ -44,7 +44,6 @@ struct Table {
     Runtime& runtime() { return driver.app.runtime; }
     void draw() { driver.device.paint(runtime().stage.drawList()); }
 
-    bool memoryKept = (keepFreedMemoryForFrames(), true);  // from the start, as in the game
     SaveFolder save;
     Driver driver;
 };
@@ -186,3 +185,13 @@ BENCHMARK(drawingAFrameOfPlay)
 
 }  // namespace
 }  // namespace tolvaro
+
+// The allocator is set up before anything is measured, as the game sets it up before its window.
+int main(int argc, char** argv) {
+    tolvaro::keepFreedMemoryForFrames();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "desktop/folders.h"
-#include "desktop/memory.h"
 
 namespace tolvaro {
 namespace {
@@ -15,7 +14,7 @@ constexpr int mostFramesAtOnce = 4;
 }  // namespace
 
 Desktop::Desktop(Size screen)
-    : screen_((keepFreedMemoryForFrames(), screen)),
+    : screen_(screen),
       log_([](const std::string& line) { std::cout << line << std::endl; }),
       gallery_(dataFolder()),
       painter_(gallery_, font_),

@@ -5,10 +5,12 @@
 #include "desktop/Desktop.h"
 #include "desktop/commandLine.h"
 #include "desktop/folders.h"
+#include "desktop/memory.h"
 #include "shell/style.h"
 
 int main(int argc, char** argv) {
     using namespace tolvaro;
+    keepFreedMemoryForFrames();
 
     CLI::App options("Get the ball through the blocks and into the exit.", "tolvaro");
     Size screen = layoutSize;
