@@ -1,9 +1,15 @@
 #include "desktop/turning.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+// The blend is written with the vector types and built-ins of GCC and Clang.
+#if !defined(__GNUC__)
+#error "turning.cpp needs GCC's or Clang's vector extensions"
+#endif
 
 namespace tolvaro {
 namespace {
@@ -12,6 +18,9 @@ namespace {
 constexpr int fractionBits = 16;
 constexpr int weightBits = 8;
 constexpr std::uint16_t fullWeight = 1 << weightBits;
+
+// A pixel is a native 32-bit ARGB word read as four bytes, so its alpha is byte 3.
+static_assert(std::endian::native == std::endian::little, "pixels are read as bytes B, G, R, A");
 
 // Two pixels' channels, or one pixel's twice, each widened to 16 bits, so that the compiler
 // blends all of them at once.

@@ -1,6 +1,7 @@
 #include "desktop/veil.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace tolvaro {
@@ -8,11 +9,14 @@ namespace {
 
 using Pixel = std::array<std::uint8_t, 4>;  // premultiplied, in the canvas's byte order
 
+// A native 32-bit ARGB word, read as four bytes, has its alpha in byte 3.
+constexpr int alpha = 3;
+static_assert(std::endian::native == std::endian::little, "pixels are read as bytes B, G, R, A");
+
 // Each channel is the veil's, and the pixel's seen through what the veil leaves: times that
 // over 255, rounded as the compositor rounds. A premultiplied veil never takes a channel past
 // 255. Written per channel, so that the compiler does many pixels at once.
 void veilRow(const std::uint8_t* from, std::uint8_t* to, std::size_t pixels, Pixel veil) {
-    constexpr int alpha = 3;
     const unsigned through = 255U - veil[alpha];
     for (std::size_t p = 0; p < pixels; ++p) {
         for (std::size_t channel = 0; channel < 4; ++channel) {
