@@ -10,7 +10,6 @@
 namespace tolvaro {
 namespace {
 
-constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;  // 23 ms
 constexpr int effectChannels = 28;
@@ -20,7 +19,7 @@ constexpr double releaseSeconds = 0.1;
 // sum above full scale whole, for the limiter to bring down.
 bool openAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, bufferFrames, nullptr, 0) == 0) {
+    if (Mix_OpenAudioDevice(mixRate, AUDIO_F32SYS, stereo, bufferFrames, nullptr, 0) == 0) {
         return true;
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -42,7 +41,7 @@ std::vector<Uint8> readSamples(const std::filesystem::path& file) {
     decoded.resize(sf_read_float(sound.get(), decoded.data(), std::ssize(decoded)));
 
     const Handle<SDL_AudioStream, SDL_FreeAudioStream> converter(SDL_NewAudioStream(
-        AUDIO_F32SYS, info.channels, info.samplerate, AUDIO_F32SYS, stereo, sampleRate));
+        AUDIO_F32SYS, info.channels, info.samplerate, AUDIO_F32SYS, stereo, mixRate));
     SDL_AudioStreamPut(converter.get(), decoded.data(),
                        static_cast<int>(decoded.size() * sizeof(float)));
     SDL_AudioStreamFlush(converter.get());
@@ -60,7 +59,7 @@ Limiter::Limiter() {
 // is the lowest of those due within the look-ahead, rising back slowly, and averaged over the
 // look-ahead, so that it glides down in time to meet every peak and never steps.
 void Limiter::process(float* samples, int frames) {
-    const auto release = static_cast<float>(1 - std::exp(-1 / (releaseSeconds * sampleRate)));
+    const auto release = static_cast<float>(1 - std::exp(-1 / (releaseSeconds * mixRate)));
     for (int frame = 0; frame < frames; ++frame) {
         float* const sample = samples + stereo * frame;
         const float height = std::max(std::abs(sample[0]), std::abs(sample[1]));

@@ -13,12 +13,16 @@
 
 namespace tolvaro {
 
+inline constexpr int mixRate = 44100;  // frames a second, as the card is opened
+
 // Holds the sum of everything that plays under a ceiling, so that loud effects begun together over
 // the music never clip. It looks a few milliseconds ahead, and so delays the sound by as much.
 class Limiter {
 public:
-    static constexpr int lookAhead = 132;     // frames: 3 ms
-    static constexpr float ceiling = 0.891F;  // -1 dBFS
+    static constexpr int lookAheadMs = 3;
+    static constexpr int lookAhead = mixRate * lookAheadMs / 1000;  // frames, with the one leaving
+    static constexpr int delay = lookAhead - 1;                     // frames
+    static constexpr float ceiling = 0.891F;                        // -1 dBFS
 
     Limiter();
 

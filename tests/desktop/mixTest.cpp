@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 #include <unistd.h>
@@ -77,6 +78,12 @@ float highest(const std::vector<float>& samples) {
     return peak;
 }
 
+// Samples that touch the ceiling.
+int atTheCeiling(const std::vector<float>& samples) {
+    return static_cast<int>(std::ranges::count_if(
+        samples, [](float sample) { return std::abs(sample) >= Limiter::ceiling * 0.999F; }));
+}
+
 struct Moment {
     const char* name;
     std::vector<std::pair<const char*, int>> effects;  // name, how many at once
@@ -125,9 +132,60 @@ TEST(Mix, LoudEffectsBegunTogetherOverTheMusicNeverReachFullScale) {
         ASSERT_TRUE(disk.awaitBytes(start + 3 * bytesPerSecond)) << "the moment is not mixed";
         const std::vector<float> mixed = disk.samples(start, disk.written());
         EXPECT_LE(highest(mixed), Limiter::ceiling);
-        // Held at the ceiling: the limiter took the moment in hand.
+        // Held at the ceiling: the limiter took the moment in hand. It turns the sound down in time
+        // for each peak, which then just meets the ceiling; a clip would flatten thousands.
         EXPECT_GT(highest(mixed), Limiter::ceiling * 0.98F);
+        EXPECT_LT(atTheCeiling(mixed), 100);
     }
+}
+
+// A quiet tone with a loud burst in it, given to the limiter in blocks of uneven length.
+TEST(Mix, TheLimiterDelaysByItsLookAheadAndGlidesDownToMeetABurst) {
+    constexpr int frames = rate;  // a second
+    constexpr int burstFrom = rate / 4;
+    constexpr int burstTo = burstFrom + rate / 10;
+    constexpr float quiet = 0.5F;
+    constexpr float loud = 3;
+    std::vector<float> input(2 * frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        const float height = frame >= burstFrom && frame < burstTo ? loud : quiet;
+        const double phase = 2 * std::numbers::pi * 440 * frame / rate;
+        input[2 * frame] = height * static_cast<float>(std::cos(phase));
+        input[2 * frame + 1] = -input[2 * frame];
+    }
+    std::vector<float> output = input;
+    Limiter limiter;
+    for (int done = 0, block = 1; done < frames; done += block, block = block * 3 % 2039) {
+        block = std::min(block, frames - done);
+        limiter.process(output.data() + 2 * done, block);
+    }
+
+    EXPECT_LE(highest(output), Limiter::ceiling);
+    const int delay = 2 * Limiter::delay;  // samples
+    EXPECT_THAT(std::vector(output.begin(), output.begin() + delay), Each(0.0F));
+    // Until the burst comes within sight, the tone passes as it came, only late.
+    int untouched = delay;
+    while (untouched < 2 * burstFrom && output[untouched] == input[untouched - delay]) {
+        ++untouched;
+    }
+    EXPECT_EQ(untouched, 2 * burstFrom);
+    // The gain is that of the loudest moment within the look-ahead, so it may move by no more
+    // than the whole range over the look-ahead in one frame.
+    float lowest = 1;
+    float steepest = 0;  // a frame
+    float before = 1;
+    int read = Limiter::delay;
+    for (int frame = Limiter::delay; frame < frames; ++frame) {
+        const float in = input[2 * (frame - Limiter::delay)];
+        if (std::abs(in) < 0.1F) continue;  // too near a crossing to read the gain from
+        const float gain = output[2 * frame] / in;
+        lowest = std::min(lowest, gain);
+        steepest = std::max(steepest, std::abs(gain - before) / static_cast<float>(frame - read));
+        before = gain;
+        read = frame;
+    }
+    EXPECT_NEAR(lowest, Limiter::ceiling / loud, 0.01F);
+    EXPECT_LT(steepest, 1.0F / Limiter::lookAhead);
 }
 
 }  // namespace
