@@ -102,19 +102,26 @@ Mixer::~Mixer() {
     Mix_Quit();
 }
 
+// Loading an effect again first frees its chunk, which stops every channel that plays it, and
+// only then the samples those channels were reading.
 void Mixer::loadEffect(const std::string& path) {
     if (!open_) return;
-    Effect& effect = effects_[path];
-    effect.samples = readSamples(folder_ / path);
-    if (effect.samples.empty()) {
+    effects_.erase(path);
+    std::vector<Uint8> samples = readSamples(folder_ / path);
+    if (samples.empty()) {
         log_("Cannot read the sound {}", path);
         return;
     }
+    Effect& effect = effects_[path];
+    effect.samples = std::move(samples);
     effect.chunk.reset(Mix_QuickLoad_RAW(effect.samples.data(), effect.samples.size()));
 }
 
 void Mixer::playEffect(const std::string& path) {
-    if (const auto& chunk = effects_[path].chunk) Mix_PlayChannel(-1, chunk.get(), 0);
+    const auto effect = effects_.find(path);
+    if (effect != effects_.end() && effect->second.chunk) {
+        Mix_PlayChannel(-1, effect->second.chunk.get(), 0);
+    }
 }
 
 void Mixer::playMusic(const std::string& path, Duration fadeIn) {

@@ -51,6 +51,7 @@ public:
     void suspend(bool suspended) const;
 
 private:
+    // The chunk is declared last, so that it goes before the samples it plays from.
     struct Effect {
         std::vector<Uint8> samples;
         Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // plays from `samples`

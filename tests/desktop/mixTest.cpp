@@ -1,5 +1,6 @@
 // The real mixer, writing what it mixes to a file through SDL's disk driver: several loud effects
-// begun together over the music are held under full scale.
+// begun together over the music are held under full scale, and an effect can be loaded again while
+// it plays. And its limiter, given a burst of its own.
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -137,6 +138,34 @@ TEST(Mix, LoudEffectsBegunTogetherOverTheMusicNeverReachFullScale) {
         EXPECT_GT(highest(mixed), Limiter::ceiling * 0.98F);
         EXPECT_LT(atTheCeiling(mixed), 100);
     }
+}
+
+// What a channel that stopped last was about to play. The mixer reports stops to a plain function.
+std::vector<Uint8> leftUnplayed;
+
+TEST(Mix, AnEffectLoadedAgainStopsBeforeItsSamplesAreFreed) {
+    const DiskAudio disk;
+    const Log log([](const std::string&) {});
+    Mixer mixer(programFolder(), log);
+    const std::string storm = "audio/sfxAN/lightningStorm.ogg";
+    mixer.loadEffect(storm);
+    mixer.playEffect("audio/sfxAN/neverLoaded.ogg");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    mixer.playEffect(storm);
+    mixer.suspend(true);  // so that it is still playing when it is loaded again
+    Mix_ChannelFinished([](int channel) {
+        const Mix_Chunk* chunk = Mix_GetChunk(channel);
+        leftUnplayed.assign(chunk->abuf, chunk->abuf + chunk->alen);
+    });
+    mixer.loadEffect(storm);
+    Mix_ChannelFinished(nullptr);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(leftUnplayed, readSamples(programFolder() / storm));
+
+    mixer.suspend(false);
+    mixer.playEffect(storm);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 // A quiet tone with a loud burst in it, given to the limiter in blocks of uneven length.
