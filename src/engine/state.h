@@ -8,6 +8,8 @@ namespace tolvaro {
 // For the whole run.
 struct GameFlags {
     int levelCalled = 0;
+    // Whether the level is played as a paid bonus or super-bonus round: set as the next level is
+    // chosen in a game, or before a game is launched from the map.
     bool bonusLaunched = false;
     bool superbonusLaunched = false;
     bool lockApp = false;     // from a level's build to its reveal, and after the exit or a loss

@@ -37,7 +37,7 @@ class LevelClear : public Overlay {
 public:
     LevelClear(Stage& stage, FrontCtrl& front) : Overlay(stage, front), counters_(play().counters) {
         const bool bonusOpen = bonusLevelOpen();
-        log_("bonusLevelCalled=0");
+        log_("bonusLevelCalled=0");  // a bonus level is chosen only from here, so never yet
         log_("superbonusLaunched={:d}", game_.flags.superbonusLaunched);
 
         line(fmt::format("YOU SCORED {} ON THIS LEVEL", withSeparators(counters_.levelScore)),
@@ -72,7 +72,6 @@ private:
             return;
         }
         log_("superkeyGrabbed={}", counters_.superkeyGrabbed);
-        shell_.db.update(counters_.superkeyGrabbed, {.unlocked = true});
         picture("art/superMess.png", messagePictureSize, superPlace).onTap([this] {
             click(Sfx::btnClick1);
             markSuperKeyLevel();
@@ -101,7 +100,7 @@ private:
         scores(scoresBelowEndGameY);
     }
 
-    // The paid round is over.
+    // The paid round is over, and closed already by the exit.
     void superVictory() {
         const int level = game_.flags.levelCalled;
         title("SUPER VICTORY!");
@@ -121,7 +120,6 @@ private:
             outcome("GET MORE COINS TO", "REPLAY THIS LEVEL AGAIN LATER");
         }
         scores(scoresY);
-        shell_.db.update(level, {.lvlBought = false});
     }
 
     void scores(float y) {
@@ -140,8 +138,7 @@ private:
                 launchKeyEntryFRGM(front_);
                 return;
             }
-            game_.flags.bonusLaunched = true;  // a round that was left half-way is still paid for
-            goOn(NextLevel::bonusLevel);
+            goOn(NextLevel::bonusLevel);  // a round that was left half-way is still paid for
         });
         text("A BONUS LEVEL IS UNLOCKED!", offerSize, goldFont, {0, bonusLineY});
     }

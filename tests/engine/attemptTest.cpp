@@ -154,6 +154,30 @@ TEST(Level, TheExitRecordsTheClearAndStopsThePlay) {
     EXPECT_EQ(arena.save.row(6).score, 20);
 }
 
+// Whatever the level before was played as, the next is a paid round only if it is chosen as one.
+TEST(Level, TheNextIsPlayedAsTheRoundItIsChosenFor) {
+    struct Next {
+        NextLevel why;
+        int level;
+        bool bonus;
+        bool superBonus;
+    };
+    for (const Next& next : {Next{NextLevel::successor, 7, false, false},
+                             Next{NextLevel::bonusLevel, 131, true, false},
+                             Next{NextLevel::superBonusLevel, 151, false, true}}) {
+        Arena arena([](LevelBuilder& level) { level.buildKey(1, 3, 131); });
+        arena.hit(Arena::exitPlace);
+        GameCtrl& game = arena.app.source->game;
+        game.flags.bonusLaunched = game.flags.superbonusLaunched = true;
+        arena.counters().superkeyGrabbed = 151;
+        game.buildNEXTGMlevel(next.why);
+        awaitLevel(arena);
+        EXPECT_EQ(arena.flags().levelCalled, next.level);
+        EXPECT_EQ(arena.flags().bonusLaunched, next.bonus) << next.level;
+        EXPECT_EQ(arena.flags().superbonusLaunched, next.superBonus) << next.level;
+    }
+}
+
 TEST(Ending, TwoLasersAtOnceLoseTheBallOnceAndOnlyWithoutHdTakeALife) {
     for (const bool HD : {false, true}) {
         Arena arena(

@@ -70,6 +70,7 @@ void GameCtrl::buildNEXTGMlevel(NextLevel why) {
     game_->layers.GMUI->hide();
 
     const Play& left = *play();
+    markRound(why);
     int& next = flags.levelCalled;
     switch (why) {
         case NextLevel::successor:
@@ -97,6 +98,11 @@ void GameCtrl::buildNEXTGMlevel(NextLevel why) {
     flags.levelReady = false;
     game_->pending.after(cardBeforeBuild, [this] { buildGMlevel(); });
     shell_.tapMask.removeTapMask();
+}
+
+void GameCtrl::markRound(NextLevel why) {
+    flags.bonusLaunched = why == NextLevel::bonusLevel;
+    flags.superbonusLaunched = why == NextLevel::superBonusLevel;
 }
 
 void GameCtrl::restartGMlevel() {

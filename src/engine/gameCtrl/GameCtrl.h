@@ -38,6 +38,10 @@ public:
     void closeGM();
 
     void buildNEXTGMlevel(NextLevel why);
+
+    // Whether the level about to be built is played as a paid bonus or super-bonus round, which
+    // `why` says. The next level chooses it; a game started from the map is told before.
+    void markRound(NextLevel why);
     void restartGMlevel();
 
     void pauseGame();

@@ -30,6 +30,14 @@ void levelCleared(Play& play) {
         config.LVLPROGRESS = cleared;
         play.settings.saveData();
     }
+    // A super-bonus victory closes the paid round. Any other clear but the game's last opens the
+    // level of a super key caught on the way.
+    if (play.flags.superbonusLaunched) {
+        db.update(play.flags.levelCalled, {.lvlBought = false});
+    } else if (const int superKey = play.counters.superkeyGrabbed;
+               superKey != 0 && cleared != play.switches.FULLLVLCAP) {
+        db.update(superKey, {.unlocked = true});
+    }
 
     play.sound.playSound(Sfx::lvlClear);
     play.overlays.popupLvlClear();

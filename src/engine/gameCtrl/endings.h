@@ -5,7 +5,8 @@
 
 namespace tolvaro {
 
-// Records the level that the ball has just left by the exit, and says so.
+// Records the level that the ball has just left by the exit, and says so. This is the one place
+// where the end of a level is written.
 void levelCleared(Play& play);
 
 // Ends a bonus round a little after it has been emptied.
