@@ -27,7 +27,7 @@ public:
         shell_.settings.saveData();
 
         const int playCount = shell_.db.row(level_).playCount;
-        log_("{}", playCount);
+        log_("{}", playCount);  // the tries used so far, alone on its line
         const bool firstTry = playCount == 0;
         shell_.db.update(level_,
                          {.bUnlocked = false, .playCount = firstTry ? 1 : 0, .lvlBought = false});

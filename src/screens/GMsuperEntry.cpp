@@ -3,6 +3,7 @@
 #include "engine/Play.h"
 #include "runtime/text.h"
 #include "screens/SKbuild.h"
+#include "screens/WayIn.h"
 #include "screens/economy.h"
 #include "screens/screens.h"
 
@@ -40,16 +41,16 @@ class SuperEntry : public Overlay {
 public:
     SuperEntry(Stage& stage, FrontCtrl& front, OpenedFrom way)
         : Overlay(stage, front, dimmerOpacity),
-          fromMap_(way == OpenedFrom::levelMap),
-          level_(fromMap_ ? game_.flags.levelCalled : play().counters.superkeyGrabbed) {
-        if (fromMap_) shell_.layers.FEgroup.hide();
+          way_(way == OpenedFrom::levelMap ? WayIn(front, front.shell.layers.FEgroup)
+                                           : WayIn(front)),
+          level_(way_.fromMap() ? game_.flags.levelCalled : play().counters.superkeyGrabbed) {
         const bool won = shell_.db.row(level_).completed;
         log_("levelCalled={} >> current COMPLETE status is:{:d}", game_.flags.levelCalled, won);
 
         title("SUPER BONUS LEVEL");
         won ? offerRound() : offerAdmission();
         button("LEVEL MAP", won ? mapAfterRoundY : mapAfterTicketsY, font3CLR, Sfx::btnClick1,
-               [this] { turnBack(); });
+               [this] { way_.turnBack(); });
     }
 
 private:
@@ -64,7 +65,7 @@ private:
         button("PLAY LEVEL", buttonY, greenFont, Sfx::btnClick4, [this] {
             shell_.db.update(level_, {.lvlBought = true});
             pay(ticketCost);
-            start();
+            way_.enter(NextLevel::superBonusLevel, superBonusTitle);
         }).alpha = config_.COINCOUNT >= ticketCost ? 1 : dimmed;
     }
 
@@ -138,30 +139,10 @@ private:
         shell_.db.update(level_, {.bUnlocked = true, .lvlBought = true});
         spendAdmission(config_);
         shell_.settings.saveData();
-        start();
+        way_.enter(NextLevel::superBonusLevel, superBonusTitle);
     }
 
-    void start() {
-        game_.flags.superbonusLaunched = true;
-        if (fromMap_) {
-            front_.launch(superBonusTitle);
-            return;
-        }
-        front_.closeOverlay();
-        game_.buildNEXTGMlevel(NextLevel::superBonusLevel);
-    }
-
-    void turnBack() {
-        if (!fromMap_) {
-            front_.returnToFElvlMenu();
-            return;
-        }
-        front_.closeOverlay();
-        shell_.layers.FEgroup.show();
-        shell_.tapMask.removeTapMask();
-    }
-
-    bool fromMap_;
+    WayIn way_;
     int level_;
     int count_ = 1;  // of the ticket picker
     Group* changing_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Play.h"
 #include "screens/KeyEntry.h"
 #include "screens/SKbuild.h"
+#include "screens/WayIn.h"
 #include "screens/economy.h"
 #include "screens/screens.h"
 
@@ -11,21 +12,20 @@ class BonusEntry : public KeyEntry {
 public:
     // Over a level just cleared.
     BonusEntry(Stage& stage, FrontCtrl& front, bool keyHeld)
-        : BonusEntry(stage, front, OpenedFrom::levelClear, nullptr, keyHeld) {}
+        : BonusEntry(stage, front, WayIn(front), keyHeld) {}
 
     // Over the map, which is `FEplay`.
     BonusEntry(Stage& stage, FrontCtrl& front, Group& FEplay, bool keyHeld)
-        : BonusEntry(stage, front, OpenedFrom::levelMap, &FEplay, keyHeld) {}
+        : BonusEntry(stage, front, WayIn(front, FEplay), keyHeld) {}
 
 private:
-    BonusEntry(Stage& stage, FrontCtrl& front, OpenedFrom way, Group* FEplay, bool keyHeld)
+    BonusEntry(Stage& stage, FrontCtrl& front, const WayIn& way, bool keyHeld)
         : KeyEntry(stage, front),
-          fromMap_(way == OpenedFrom::levelMap),
-          FEplay_(FEplay),
-          level_(fromMap_ ? game_.flags.levelCalled : play().level.availKeyLvlID) {
+          way_(way),
+          level_(way.fromMap() ? game_.flags.levelCalled : play().level.availKeyLvlID) {
         log_("coinCost={}", coinCost(level_));
         keyHeld ? offerRound() : offerKeyLevels();
-        button("CANCEL", cancelY, redFont, Sfx::btnClick1, [this] { turnBack(); });
+        button("CANCEL", cancelY, redFont, Sfx::btnClick1, [this] { way_.turnBack(); });
     }
 
     void offerRound() {
@@ -52,37 +52,20 @@ private:
 
     void buyRound() {
         log_("purchasing bonus");
-        log_("{}", level_);
+        log_("{}", level_);  // which level, on a line of its own
         shell_.db.update(level_, {.lvlBought = true});
         pay(coinCost(level_));
-        game_.flags.bonusLaunched = true;
-        if (!fromMap_) {
-            goOn(NextLevel::bonusLevel);
-            return;
-        }
         shell_.tapMask.buildTapMask(dimmed);
-        front_.launch(bonusLevelTitle);
+        way_.enter(NextLevel::bonusLevel, bonusLevelTitle);
     }
 
-    void turnBack() {
-        if (!fromMap_) {
-            front_.returnToFElvlMenu();
-            return;
-        }
-        front_.closeOverlay();
-        FEplay_->show();
-        shell_.tapMask.removeTapMask();
-    }
-
-    bool fromMap_;
-    Group* FEplay_;  // only from the map
+    WayIn way_;
     int level_;
 };
 
 }  // namespace
 
 void launchKeyEntry(FrontCtrl& front, Group& FEplay, bool keyHeld) {
-    FEplay.hide();
     front.popup<BonusEntry>(FEplay, keyHeld);
 }
 
