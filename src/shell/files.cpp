@@ -1,5 +1,7 @@
 #include "shell/files.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,14 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::filesystem::path unusedName(const std::string& stem) {
+    std::error_code ignored;
+    std::filesystem::path name = stem;
+    for (int n = 2; std::filesystem::exists(name, ignored); ++n)
+        name = fmt::format("{}{}", stem, n);
+    return name;
 }
 
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view text) {

@@ -23,13 +23,6 @@ bool unusable(Sqlite& db) {
     return db.corrupt() || (db.hasTable(table) && !db.hasColumn(table, "level"));
 }
 
-fs::path unusedName(const std::string& stem) {
-    std::error_code ignored;
-    fs::path name = stem;
-    for (int n = 2; fs::exists(name, ignored); ++n) name = fmt::format("{}{}", stem, n);
-    return name;
-}
-
 std::unique_ptr<Sqlite> openOrReplace(const fs::path& file, const Log& log) {
     auto db = std::make_unique<Sqlite>(file, log);
     if (!db->opened() || !unusable(*db)) return db;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/text.h"
+#include "shell/DBsave.h"
 #include "shell/files.h"
 
 namespace tolvaro {
@@ -23,6 +24,7 @@ struct NumberKey {
     int ConfigTable::*field;
     int least;
     int most;
+    bool sinceTickets = false;  // an older version wrote neither these nor RATE
 };
 
 constexpr std::array switchKeys{
@@ -34,11 +36,11 @@ constexpr std::array switchKeys{
 constexpr std::array numberKeys{
     NumberKey{"LIFEBANK", &ConfigTable::LIFEBANK, fewestLives, plenty},
     NumberKey{"LIVESPURCHASED", &ConfigTable::LIVESPURCHASED, fewestLives, plenty},
-    NumberKey{"ACTVLVL", &ConfigTable::ACTVLVL, 0, 9999},
-    NumberKey{"LVLPROGRESS", &ConfigTable::LVLPROGRESS, 0, 160},
+    NumberKey{"ACTVLVL", &ConfigTable::ACTVLVL, 1, lastLevelRow},
+    NumberKey{"LVLPROGRESS", &ConfigTable::LVLPROGRESS, 1, lastPathLevel},
     NumberKey{"COINCOUNT", &ConfigTable::COINCOUNT, 0, plenty},
-    NumberKey{"TICKETCOUNT", &ConfigTable::TICKETCOUNT, 0, plenty},
-    NumberKey{"TICKETSPURCHASED", &ConfigTable::TICKETSPURCHASED, 0, plenty},
+    NumberKey{"TICKETCOUNT", &ConfigTable::TICKETCOUNT, 0, plenty, true},
+    NumberKey{"TICKETSPURCHASED", &ConfigTable::TICKETSPURCHASED, 0, plenty, true},
 };
 
 std::optional<int> numberIn(const std::string& text, int least, int most) {
@@ -61,7 +63,7 @@ bool ConfigTable::spendLife() {
 Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& log)
     : configTable{.LIFEBANK = startingLives(HD)}, path_(documents / "KRV_config.txt"), log_(log) {
     if (const auto text = readFile(path_)) {
-        loadData(*text);
+        if (!loadData(*text)) keepDamaged(*text);
         return;
     }
     std::error_code ignored;
@@ -69,25 +71,50 @@ Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& l
     saveData();
 }
 
-void Settings::loadData(const std::string& text) {
+bool Settings::loadData(const std::string& text) {
+    bool whole = true;
     std::map<std::string, std::string> entries;
     for (const std::string& piece : split(text, ',')) {
         const std::size_t sign = piece.find('=');
-        if (sign != std::string::npos) entries[piece.substr(0, sign)] = piece.substr(sign + 1);
+        if (sign != std::string::npos) {
+            entries[piece.substr(0, sign)] = piece.substr(sign + 1);
+        } else if (piece.find_first_not_of(" \t\r\n") != std::string::npos) {
+            whole = false;  // the end of a file cut short, or not one of ours at all
+        }
     }
-    const auto take = [&entries](const char* name, int least, int most) {
+    const bool older =
+        !entries.contains("RATE") && std::ranges::none_of(numberKeys, [&](const NumberKey& key) {
+            return key.sinceTickets && entries.contains(key.name);
+        });
+    const auto take = [&](const char* name, int least, int most, bool mayLack) {
         const auto entry = entries.extract(name);
-        return entry ? numberIn(entry.mapped(), least, most) : std::nullopt;
+        const auto value = entry ? numberIn(entry.mapped(), least, most) : std::nullopt;
+        whole = whole && (value || (!entry && mayLack));
+        return value;
     };
     for (const auto& [name, field] : switchKeys) {
-        if (const auto value = take(name, 0, 1)) configTable.*field = *value == 1;
+        if (const auto value = take(name, 0, 1, false)) configTable.*field = *value == 1;
     }
-    for (const auto& [name, field, least, most] : numberKeys) {
-        if (const auto value = take(name, least, most)) configTable.*field = *value;
+    for (const auto& [name, field, least, most, sinceTickets] : numberKeys) {
+        if (const auto value = take(name, least, most, older && sinceTickets)) {
+            configTable.*field = *value;
+        }
     }
     if (!entries.contains("RATE")) configTable.RATE.reset();
-    if (const auto value = take("RATE", 0, plenty)) configTable.RATE = value;
+    // Left out while unset.
+    if (const auto value = take("RATE", 0, plenty, true)) configTable.RATE = value;
     unknownKeys_ = std::move(entries);
+    return whole;
+}
+
+void Settings::keepDamaged(const std::string& text) {
+    const std::filesystem::path copy = unusedName(path_.string() + ".corrupt");
+    if (const auto error = replaceFile(copy, text)) {
+        log_("The settings are damaged and cannot be kept aside: {}", error.message());
+        return;
+    }
+    log_("The settings are damaged: kept as {}, going on with what could be read", copy.string());
+    saveData();  // whole again, so that the next start keeps no second copy
 }
 
 void Settings::saveData() {
@@ -99,7 +126,7 @@ void Settings::saveData() {
     for (const auto& [name, field] : switchKeys) {
         text += fmt::format("{}={:d},", name, configTable.*field);
     }
-    for (const auto& [name, field, least, most] : numberKeys) {
+    for (const auto& [name, field, least, most, sinceTickets] : numberKeys) {
         configTable.*field = std::min(configTable.*field, most);  // or the next start would drop it
         text += fmt::format("{}={},", name, configTable.*field);
     }

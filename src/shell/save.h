@@ -47,7 +47,11 @@ public:
     ConfigTable configTable;
 
 private:
-    void loadData(const std::string& text);
+    // False when the text is not whole: a piece without its sign, a key that this game writes
+    // missing, or a value that is not a number in its key's range. What could be read is taken.
+    bool loadData(const std::string& text);
+    // Keeps the file as it was found beside it, and makes it whole.
+    void keepDamaged(const std::string& text);
 
     std::filesystem::path path_;
     const Log& log_;

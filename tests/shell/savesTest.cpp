@@ -70,6 +70,101 @@ TEST_F(Saves, ABadSettingTakesItsDefaultAndTheOthersAreKept) {
     EXPECT_THAT(read(configFile), AllOf(HasSubstr("FUTURE=a=b,"), Not(HasSubstr("RATE"))));
 }
 
+TEST_F(Saves, ADamagedSettingsFileIsKeptBesideItAndWhatCouldBeReadHolds) {
+    const ConfigTable found{.PLAYMUSIC = false,
+                            .LIFEBANK = 2,
+                            .LIVESPURCHASED = 4,
+                            .ACTVLVL = 7,
+                            .LVLPROGRESS = 6,
+                            .COINCOUNT = 55,
+                            .TICKETCOUNT = 3,
+                            .TICKETSPURCHASED = 1,
+                            .RATE = 5};
+    save.setConfig(found);
+    const std::string whole = read(configFile);
+    const auto without = [&whole](const std::string& piece) {
+        std::string text = whole;
+        return text.erase(text.find(piece), piece.size());
+    };
+    const auto replaced = [&whole](const std::string& piece, const std::string& by) {
+        std::string text = whole;
+        return text.replace(text.find(piece), piece.size(), by);
+    };
+    const auto holding = [&found](const std::function<void(ConfigTable&)>& change) {
+        ConfigTable config = found;
+        change(config);
+        return config;
+    };
+    const ConfigTable defaults{.LIFEBANK = 3, .RATE = std::nullopt};
+    struct Damage {
+        const char* what;
+        std::string text;
+        bool damaged;
+        ConfigTable held;
+    };
+    const std::array damages{
+        Damage{"cut short",
+               whole.substr(0, 45),
+               true,
+               {.PLAYMUSIC = false, .LIFEBANK = 2, .RATE = std::nullopt}},
+        Damage{"empty", "", true, defaults},
+        Damage{"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), true, defaults},
+        Damage{"a switch out of range", replaced("PLAYMUSIC=0", "PLAYMUSIC=2"), true,
+               holding([](ConfigTable& c) { c.PLAYMUSIC = true; })},
+        Damage{"progress beyond the path", replaced("LVLPROGRESS=6", "LVLPROGRESS=131"), true,
+               holding([](ConfigTable& c) { c.LVLPROGRESS = 1; })},
+        Damage{"no level", replaced("ACTVLVL=7", "ACTVLVL=0"), true,
+               holding([](ConfigTable& c) { c.ACTVLVL = 1; })},
+        Damage{"coins owed", replaced("COINCOUNT=55", "COINCOUNT=-55"), true,
+               holding([](ConfigTable& c) { c.COINCOUNT = 0; })},
+        Damage{"a value unreadable", replaced("COINCOUNT=55", "COINCOUNT=5?5"), true,
+               holding([](ConfigTable& c) { c.COINCOUNT = 0; })},
+        Damage{"a key missing", without("COINCOUNT=55,"), true,
+               holding([](ConfigTable& c) { c.COINCOUNT = 0; })},
+        Damage{"one ticket key missing", without("TICKETSPURCHASED=1,"), true,
+               holding([](ConfigTable& c) { c.TICKETSPURCHASED = 0; })},
+        Damage{"whole", whole, false, found},
+        Damage{"a life owed", replaced("LIFEBANK=2", "LIFEBANK=-1"), false,
+               holding([](ConfigTable& c) { c.LIFEBANK = -1; })},
+        Damage{"no rating asked", without("RATE=5,"), false,
+               holding([](ConfigTable& c) { c.RATE.reset(); })},
+        Damage{"an older version's",
+               without("TICKETCOUNT=3,TICKETSPURCHASED=1,RATE=5,") + "FUTURE=a=b,",
+               false,
+               {.PLAYMUSIC = false,
+                .LIFEBANK = 2,
+                .LIVESPURCHASED = 4,
+                .ACTVLVL = 7,
+                .LVLPROGRESS = 6,
+                .COINCOUNT = 55,
+                .RATE = std::nullopt}},
+    };
+
+    // In one folder, so that each copy takes the next number and none replaces an older one.
+    std::vector<std::pair<fs::path, std::string>> copies;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        write(configFile, damage.text);
+        const fs::path copy = unusedName((save.path() / configFile).string() + ".corrupt");
+        const TestGame game(save);
+        const std::string told =
+            fmt::format("The settings are damaged: kept as {}, going on with what could be read",
+                        copy.string());
+        if (damage.damaged) {
+            EXPECT_THAT(game.device.lines, Contains(told));
+            EXPECT_EQ(readFile(copy), damage.text);
+            copies.emplace_back(copy, damage.text);
+        } else {
+            EXPECT_THAT(game.device.lines, Not(Contains(HasSubstr("damaged"))));
+            EXPECT_FALSE(fs::exists(copy));
+        }
+        EXPECT_EQ(game.app.settings.configTable, damage.held);
+        EXPECT_EQ(save.config(), damage.held);  // the file was made whole, or left so
+    }
+    EXPECT_EQ(copies.back().first.filename(), "KRV_config.txt.corrupt10");
+    for (const auto& [copy, text] : copies) EXPECT_EQ(readFile(copy), text) << copy;
+}
+
 TEST_F(Saves, ASaveThatFailsLeavesTheOldFileWhole) {
     TestGame game(save);
     const std::string before = read(configFile);
