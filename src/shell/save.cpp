@@ -100,8 +100,8 @@ bool Settings::loadData(const std::string& text) {
             configTable.*field = *value;
         }
     }
+    // Unset, RATE is left out of the file, and so may lack from a whole one.
     if (!entries.contains("RATE")) configTable.RATE.reset();
-    // Left out while unset.
     if (const auto value = take("RATE", 0, plenty, true)) configTable.RATE = value;
     unknownKeys_ = std::move(entries);
     return whole;
