@@ -1,20 +1,16 @@
 # `cmake --install BUILD --prefix PREFIX` lays the game out as a desktop game:
 #
 #   PREFIX/bin/tolvaro                                 the game, and nothing else of the build
-#   PREFIX/share/tolvaro/                              its pictures and sounds
+#   PREFIX/share/tolvaro-data/                         its pictures and sounds
 #   PREFIX/share/applications/tolvaro.desktop          the menu entry
 #   PREFIX/share/icons/hicolor/NxN/apps/tolvaro.png    its icon
 #
-# The game finds its data from where its executable lies, by the way from bin to share/tolvaro
-# that is compiled into it, so an installed tree still works once it is moved. The usual variables
-# choose other folders, such as CMAKE_INSTALL_BINDIR=games with CMAKE_INSTALL_DATADIR=share/games;
-# the menu entry and the icon stay in the shared folders of CMAKE_INSTALL_DATAROOTDIR.
-include(GNUInstallDirs)
-
-set(TOLVARO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tolvaro)
-file(RELATIVE_PATH data_from_program ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/tolvaro)
-target_compile_definitions(desktop PRIVATE TOLVARO_DATA_FROM_PROGRAM="${data_from_program}")
+# The saves are not among them: they lie in the user's data folder, `tolvaro`, beside the data when
+# the prefix is ~/.local, never inside it. The game finds its data from where its executable lies
+# (see the desktop layer in src/), so an installed tree still works once it is moved. The usual
+# variables choose other folders, such as CMAKE_INSTALL_BINDIR=games with
+# CMAKE_INSTALL_DATADIR=share/games; the menu entry and the icon stay in the shared folders of
+# CMAKE_INSTALL_DATAROOTDIR.
 
 install(TARGETS tolvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/audio DESTINATION ${TOLVARO_INSTALL_DATADIR}

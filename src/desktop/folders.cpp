@@ -16,7 +16,8 @@ std::filesystem::path programFolder() {
 
 std::filesystem::path dataFolder() {
     std::filesystem::path program = programFolder();
-    // TOLVARO_DATA_FROM_PROGRAM is the way from the installed executable to the data, set by CMake.
+    // TOLVARO_DATA_FROM_PROGRAM is the way from the installed executable to the data, set beside
+    // this layer in src/CMakeLists.txt.
     std::error_code unused;
     if (std::filesystem::is_directory(program / "art", unused)) return program;
     return (program / TOLVARO_DATA_FROM_PROGRAM).lexically_normal();
