@@ -19,8 +19,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 std::filesystem::path unusedName(const std::string& stem) {
     std::error_code ignored;
     std::filesystem::path name = stem;
-    for (int n = 2; std::filesystem::exists(name, ignored); ++n)
+    for (int n = 2; std::filesystem::exists(name, ignored); ++n) {
         name = fmt::format("{}{}", stem, n);
+    }
     return name;
 }
 
