@@ -23,6 +23,10 @@ inline void PrintTo(Vec2 point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline void PrintTo(const PixelBox& box, std::ostream* out) {
+    *out << '[' << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom << ']';
+}
+
 inline void PrintTo(const LiveCounts& live, std::ostream* out) {
     *out << live.nodes << " nodes, " << live.bodies << " bodies, " << live.pending << " pending";
 }

@@ -6,11 +6,6 @@
 #include "support.h"
 
 namespace tolvaro {
-
-void PrintTo(const PixelBox& box, std::ostream* out) {
-    *out << '[' << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom << ']';
-}
-
 namespace {
 
 // Portals, flames, lasers, and coins among what its blocks drop.
@@ -136,6 +131,13 @@ TEST(Painting, PaintsAgainWhereAndOnlyWhereTheFrameChanged) {
     }
     inPart.forget();  // as when the window was uncovered
     EXPECT_EQ(inPart.update(first, screen, partCanvas), all);
+
+    // A new canvas holds nothing yet, though it may lie where the last one lay.
+    Bitmap canvas = blankBitmap(200, 300, true);
+    inPart.update(first, screen, canvas);
+    canvas.reset();
+    canvas = blankBitmap(200, 300, true);
+    EXPECT_EQ(inPart.update(first, screen, canvas), all);
 }
 
 // Play on, through lost balls, for that long.

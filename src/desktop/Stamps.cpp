@@ -1,0 +1,195 @@
+#include "desktop/Stamps.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include "desktop/turning.h"
+
+namespace tolvaro {
+namespace {
+
+// Longer than any sprite takes to come round to the same frame.
+constexpr std::uint64_t stampLifeInFrames = 75;
+
+// A picture that keeps turning would otherwise keep every angle that it passed through.
+constexpr std::size_t mostTurnsKept = 16;
+
+// A picture, or one cell of it, tinted and brought to that size.
+Bitmap resized(const Bitmap& source, const PictureLook& look, int width, int height) {
+    if (!source) return nullptr;
+    Size size{widthOf(source), heightOf(source)};
+    const bool tinted = look.tint != white;
+    if (!look.cell && !tinted && size == Size{width, height}) {
+        return Bitmap(cairo_surface_reference(source.get()));
+    }
+
+    Vec2 corner;
+    if (look.cell) {
+        const auto columns = std::max(1, static_cast<int>(size.width / look.cell->pixels.width));
+        const auto [row, column] = std::div(look.cell->index, columns);
+        size = look.cell->pixels;
+        corner = {static_cast<float>(column) * size.width, static_cast<float>(row) * size.height};
+    }
+    const Bitmap part(cairo_surface_create_for_rectangle(source.get(), corner.x, corner.y,
+                                                         size.width, size.height));
+    const bool opaque = cairo_surface_get_content(source.get()) == CAIRO_CONTENT_COLOR;
+    Bitmap result = blankBitmap(width, height, opaque);
+    const Pen pen(cairo_create(result.get()));
+    cairo_scale(pen.get(), width / double{size.width}, height / double{size.height});
+    cairo_set_source_surface(pen.get(), part.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(pen.get()), CAIRO_EXTEND_PAD);
+    if (2.0 * width >= size.width && 2.0 * height >= size.height) {  // as good, and much faster
+        cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BILINEAR);
+    }
+    cairo_paint(pen.get());
+    if (tinted) {
+        cairo_set_operator(pen.get(), CAIRO_OPERATOR_MULTIPLY);
+        setColor(pen.get(), look.tint);
+        cairo_mask_surface(pen.get(), part.get(), 0, 0);
+    }
+    return result;
+}
+
+}  // namespace
+
+void setColor(cairo_t* pen, Color color, float alpha) {
+    cairo_set_source_rgba(pen, color.red / 255.0, color.green / 255.0, color.blue / 255.0,
+                          alpha * color.opacity / 255.0);
+}
+
+void transformBy(cairo_t* pen, const Transform& t) {
+    const cairo_matrix_t matrix{t.xAxis.x, t.xAxis.y, t.yAxis.x, t.yAxis.y, t.origin.x, t.origin.y};
+    cairo_transform(pen, &matrix);
+}
+
+void traceOutline(cairo_t* pen, Size size, const ShapeLook& look) {
+    const Vec2 inner = size.half() - Vec2{look.cornerRadius, look.cornerRadius};
+    if (!look.corners.empty()) {
+        for (const Vec2 corner : look.corners) cairo_line_to(pen, corner.x, corner.y);
+    } else if (look.cornerRadius == 0) {
+        cairo_rectangle(pen, -inner.x, -inner.y, size.width, size.height);
+    } else {
+        constexpr double quarter = std::numbers::pi / 2;
+        cairo_arc(pen, inner.x, inner.y, look.cornerRadius, 0, quarter);
+        cairo_arc(pen, -inner.x, inner.y, look.cornerRadius, quarter, 2 * quarter);
+        cairo_arc(pen, -inner.x, -inner.y, look.cornerRadius, 2 * quarter, 3 * quarter);
+        cairo_arc(pen, inner.x, -inner.y, look.cornerRadius, 3 * quarter, 4 * quarter);
+    }
+    cairo_close_path(pen);
+}
+
+// A stamp in use in a frame stays until that many frames have passed without it. Whatever holds a
+// stamp, such as the frame on show, asks with the frame in which it last used it.
+bool Stamps::keeps(std::uint64_t frameUsed) const {
+    return frame_ - frameUsed <= stampLifeInFrames;
+}
+
+void Stamps::endFrame() {
+    const auto stale = [this](const auto& entry) { return !keeps(entry.second.lastUsed); };
+    std::erase_if(pictures_, stale);
+    std::erase_if(texts_, stale);
+    std::erase_if(shapes_, stale);
+    for (auto& [key, stamp] : pictures_) std::erase_if(stamp.turned, stale);
+    for (auto& [key, stamp] : texts_) std::erase_if(stamp.turned, stale);
+}
+
+void Stamps::use(const Placed& placed) const {
+    if (placed.stamp == nullptr) return;
+    placed.stamp->lastUsed = frame_;
+    if (!placed.turn) return;
+    if (const auto copy = placed.stamp->turned.find(*placed.turn);
+        copy != placed.stamp->turned.end()) {
+        copy->second.lastUsed = frame_;
+    }
+}
+
+Stamp& Stamps::stamp(auto& stamps, auto key, auto make) {
+    const auto [entry, added] = stamps.try_emplace(std::move(key));
+    if (added) make(entry->second);
+    entry->second.lastUsed = frame_;
+    return entry->second;
+}
+
+Stamp* Stamps::of(const DrawItem& item, const Transform& place, const PictureLook& look) {
+    // Rounded up, so that tiles which meet in the layout leave no seam.
+    const auto pixels = [](float length) { return static_cast<int>(std::ceil(length - 0.01F)); };
+    const int width = pixels(item.size.width * place.xAxis.length());
+    const int height = pixels(item.size.height * place.yAxis.length());
+    if (width < 1 || height < 1) return nullptr;
+
+    const PictureKey key{look.image.get(), look.cell ? look.cell->index : 0, width, height,
+                         std::bit_cast<std::uint32_t>(look.tint)};
+    const auto make = [&](Stamp& made) {
+        made.pixels = resized(gallery_.pixels(*look.image), look, width, height);
+    };
+    return &stamp(pictures_, key, make);
+}
+
+Stamp* Stamps::of(const DrawItem& /*item*/, const Transform& place, const TextLook& look) {
+    const float size = look.fontSize * place.yAxis.length();
+    const TextKey key{look.text, size, std::bit_cast<std::uint32_t>(look.color)};
+    const auto make = [&](Stamp& made) { made.pixels = font_.render(look.text, size, look.color); };
+    return &stamp(texts_, key, make);
+}
+
+// A shape is drawn into pixels of its own first, as a turned stamp is, so that its edges do not
+// depend on the clip. A plain upright rectangle is a box, whose edges do not either, and which may
+// be as large as the screen.
+Stamp* Stamps::of(const DrawItem& item, const Transform& place, const ShapeLook& look) {
+    const auto span = shapeSpan(item, place, look);
+    const Vec2 whole = span.first;
+    const PixelBox box = span.second;
+    if (box.empty() || plain(place, look)) return nullptr;
+    const Transform fraction{place.xAxis, place.yAxis, place.origin - whole};
+    std::vector<std::pair<float, float>> corners;
+    for (const Vec2 corner : look.corners) corners.emplace_back(corner.x, corner.y);
+    ShapeKey key{std::bit_cast<std::uint32_t>(look.fill),
+                 std::bit_cast<std::uint32_t>(look.stroke),
+                 look.strokeWidth,
+                 look.cornerRadius,
+                 std::move(corners),
+                 item.size.width,
+                 item.size.height,
+                 turnKey(fraction),
+                 item.alpha};
+    const auto make = [&](Stamp& made) {
+        made.pixels = blankBitmap(box.width(), box.height());
+        const Pen pen(cairo_create(made.pixels.get()));
+        cairo_translate(pen.get(), -box.left, -box.top);
+        transformBy(pen.get(), fraction);
+        traceOutline(pen.get(), item.size, look);
+        setColor(pen.get(), look.fill, item.alpha);
+        cairo_fill_preserve(pen.get());
+        setColor(pen.get(), look.stroke, item.alpha);
+        cairo_set_line_width(pen.get(), look.strokeWidth);
+        cairo_stroke(pen.get());
+    };
+    return &stamp(shapes_, std::move(key), make);
+}
+
+// Cairo samples a turned picture a little differently under each clip, and a frame painted in
+// part must match one painted whole: so each place within a pixel has a copy of its own.
+const Stamp::Turned& Stamps::turned(Stamp& stamp, const Transform& fraction) const {
+    const TurnKey key = turnKey(fraction);
+    if (stamp.turned.size() >= mostTurnsKept && !stamp.turned.contains(key)) {
+        const auto oldest = std::ranges::min_element(
+            stamp.turned, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        if (oldest->second.lastUsed != frame_) stamp.turned.erase(oldest);
+    }
+    const auto [entry, added] = stamp.turned.try_emplace(key);
+    Stamp::Turned& turned = entry->second;
+    turned.lastUsed = frame_;
+    if (added) {
+        const Size size{widthOf(stamp.pixels), heightOf(stamp.pixels)};
+        turned.box = turnedBox(fraction, size);
+        const Vec2 corner{float(turned.box.left), float(turned.box.top)};
+        turned.pixels =
+            turnedCopy(stamp.pixels, {fraction.xAxis, fraction.yAxis, fraction.origin - corner},
+                       turned.box.width(), turned.box.height());
+    }
+    return turned;
+}
+
+}  // namespace tolvaro

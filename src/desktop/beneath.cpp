@@ -1,0 +1,93 @@
+#include "desktop/beneath.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tolvaro {
+
+bool veils(const DrawItem& item, const Transform& view, const PixelBox& visible) {
+    const auto* shape = std::get_if<ShapeLook>(&item.look);
+    const Transform place = view * item.transform;
+    if (shape == nullptr || !plain(place, *shape) || !finite(place)) return false;
+    if (item.alpha >= 1 && shape->fill.opacity == 255) return false;
+    const Vec2 one = place(item.size.half() * -1);
+    const Vec2 other = place(item.size.half());
+    return std::min(one.x, other.x) <= float(visible.left) &&
+           std::min(one.y, other.y) <= float(visible.top) &&
+           std::max(one.x, other.x) >= float(visible.right) &&
+           std::max(one.y, other.y) >= float(visible.bottom);
+}
+
+std::uint32_t premultiplied(Color color, float alpha) {
+    const Bitmap pixel = blankBitmap(1, 1);
+    const Pen pen(cairo_create(pixel.get()));
+    cairo_set_operator(pen.get(), CAIRO_OPERATOR_SOURCE);
+    setColor(pen.get(), color, alpha);
+    cairo_paint(pen.get());
+    cairo_surface_flush(pixel.get());
+    std::uint32_t value = 0;
+    std::memcpy(&value, cairo_image_surface_get_data(pixel.get()), sizeof value);
+    return value;
+}
+
+std::optional<std::size_t> lastVeil(const DrawList& list, const Transform& view,
+                                    const PixelBox& visible) {
+    for (std::size_t j = list.size(); j-- > 0;) {
+        if (veils(list[j], view, visible)) return j;
+    }
+    return std::nullopt;
+}
+
+void holdFadingVeils(DrawList& list, const DrawList& was, const Transform& view,
+                     const PixelBox& visible) {
+    for (DrawItem& item : list) {
+        if (!veils(item, view, visible)) continue;
+        const Color fill = std::get<ShapeLook>(item.look).fill;
+        const auto before = std::ranges::find_if(was, [&](const DrawItem& old) {
+            return old.alpha != item.alpha && old.transform == item.transform &&
+                   old.size == item.size && old.look == item.look;
+        });
+        if (before != was.end() &&
+            premultiplied(fill, before->alpha) == premultiplied(fill, item.alpha)) {
+            item.alpha = before->alpha;
+        }
+    }
+}
+
+void Beneath::keepCanvasLike(const Bitmap& canvas) {
+    if (canvas_ && widthOf(canvas_) == widthOf(canvas) && heightOf(canvas_) == heightOf(canvas)) {
+        return;
+    }
+    const bool opaque = cairo_image_surface_get_format(canvas.get()) == CAIRO_FORMAT_RGB24;
+    canvas_ = blankBitmap(widthOf(canvas), heightOf(canvas), opaque);
+    shown_.reset();
+    const Pen pen(cairo_create(canvas_.get()));
+    setColor(pen.get(), black);
+    cairo_paint(pen.get());
+}
+
+std::optional<std::size_t> Beneath::split(std::size_t items, std::optional<std::size_t> veil,
+                                          std::uint64_t frame) const {
+    if (veil) return veil;
+    if (follows(frame) && above_ <= items) return items - above_;
+    return std::nullopt;
+}
+
+void Beneath::paintedWhole(std::size_t items, std::optional<std::size_t> veil,
+                           std::uint64_t frame) {
+    shown_.reset();
+    frame_ = veil ? frame : 0;
+    rememberAbove(items, veil);
+}
+
+void Beneath::holds(Shown shown, std::size_t items, std::optional<std::size_t> veil) {
+    frame_ = shown.frame;
+    shown_ = std::move(shown);
+    rememberAbove(items, veil);
+}
+
+void Beneath::rememberAbove(std::size_t items, std::optional<std::size_t> veil) {
+    if (veil) above_ = items - *veil - 1;
+}
+
+}  // namespace tolvaro
