@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "desktop/coverage.h"
 #include "desktop/veil.h"
 
 namespace tolvaro {
@@ -268,7 +269,8 @@ void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place, S
     if (shape != nullptr) {
         const auto [whole, box] = shapeSpan(item, place, *shape);
         const PixelBox onCanvas = shifted(box, whole);
-        cairo_set_source_surface(pen, stamp->pixels.get(), onCanvas.left, onCanvas.top);
+        cairo_set_source_surface(pen, Stamps::shapeAt(*stamp, *shape, item.alpha).get(),
+                                 onCanvas.left, onCanvas.top);
         cairo_paint(pen);
     } else {
         const auto* picture = std::get_if<PictureLook>(&item.look);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "desktop/coverage.h"
 #include "desktop/turning.h"
 
 namespace tolvaro {
@@ -50,6 +51,14 @@ Bitmap resized(const Bitmap& source, const PictureLook& look, int width, int hei
         cairo_mask_surface(pen.get(), part.get(), 0, 0);
     }
     return result;
+}
+
+// Nothing to outline, or nothing to fill: then the shape can be laid at any alpha from how much
+// of each pixel it covers.
+std::optional<Color> oneColour(const ShapeLook& look) {
+    if (look.fill.opacity == 0) return look.stroke;
+    if (look.stroke.opacity == 0 || look.strokeWidth == 0) return look.fill;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -145,6 +154,7 @@ Stamp* Stamps::of(const DrawItem& item, const Transform& place, const ShapeLook&
     const Transform fraction{place.xAxis, place.yAxis, place.origin - whole};
     std::vector<std::pair<float, float>> corners;
     for (const Vec2 corner : look.corners) corners.emplace_back(corner.x, corner.y);
+    const std::optional<Color> colour = oneColour(look);
     ShapeKey key{std::bit_cast<std::uint32_t>(look.fill),
                  std::bit_cast<std::uint32_t>(look.stroke),
                  look.strokeWidth,
@@ -153,13 +163,29 @@ Stamp* Stamps::of(const DrawItem& item, const Transform& place, const ShapeLook&
                  item.size.width,
                  item.size.height,
                  turnKey(fraction),
-                 item.alpha};
+                 colour ? std::nullopt : std::optional{item.alpha}};
     const auto make = [&](Stamp& made) {
         made.pixels = blankBitmap(box.width(), box.height());
-        const Pen pen(cairo_create(made.pixels.get()));
+        if (colour) {
+            made.coverage =
+                Bitmap(cairo_image_surface_create(CAIRO_FORMAT_A8, box.width(), box.height()));
+        }
+        const Pen pen(cairo_create((colour ? made.coverage : made.pixels).get()));
         cairo_translate(pen.get(), -box.left, -box.top);
         transformBy(pen.get(), fraction);
         traceOutline(pen.get(), item.size, look);
+        if (colour) {
+            setColor(pen.get(), black);
+            cairo_set_line_width(pen.get(), look.strokeWidth);
+            if (look.fill.opacity == 0) {
+                cairo_stroke(pen.get());
+            } else {
+                cairo_fill(pen.get());
+            }
+            colourCoverage(made.coverage, premultiplied(*colour, item.alpha), made.pixels);
+            made.alpha = item.alpha;
+            return;
+        }
         setColor(pen.get(), look.fill, item.alpha);
         cairo_fill_preserve(pen.get());
         setColor(pen.get(), look.stroke, item.alpha);
@@ -167,6 +193,14 @@ Stamp* Stamps::of(const DrawItem& item, const Transform& place, const ShapeLook&
         cairo_stroke(pen.get());
     };
     return &stamp(shapes_, std::move(key), make);
+}
+
+const Bitmap& Stamps::shapeAt(Stamp& stamp, const ShapeLook& look, float alpha) {
+    if (const std::optional<Color> colour = oneColour(look); colour && stamp.alpha != alpha) {
+        colourCoverage(stamp.coverage, premultiplied(*colour, alpha), stamp.pixels);
+        stamp.alpha = alpha;
+    }
+    return stamp.pixels;
 }
 
 // Cairo samples a turned picture a little differently under each clip, and a frame painted in

@@ -25,6 +25,11 @@ struct Stamp {
     Bitmap pixels;
     std::uint64_t lastUsed = 0;
     std::map<TurnKey, Turned> turned;
+
+    // A shape of one colour keeps how much of each pixel it covers, and holds in `pixels` that
+    // colour at the alpha it was last drawn at.
+    Bitmap coverage;
+    float alpha = 0;
 };
 
 // What an item of a frame looks like on the canvas: its stamp, if it has one, and every pixel that
@@ -68,14 +73,19 @@ public:
     // The stamp's copy for that place within a pixel, made unless it was.
     const Stamp::Turned& turned(Stamp& stamp, const Transform& fraction) const;
 
+    // The pixels to lay for a shape's stamp at that alpha.
+    static const Bitmap& shapeAt(Stamp& stamp, const ShapeLook& look, float alpha);
+
     std::size_t size() const { return pictures_.size() + texts_.size() + shapes_.size(); }
 
 private:
     using PictureKey = std::tuple<const Image*, int, int, int, std::uint32_t>;
     using TextKey = std::tuple<std::string, float, std::uint32_t>;
-    // The look, the size, the place within a pixel and the alpha.
-    using ShapeKey = std::tuple<std::uint32_t, std::uint32_t, float, float,
-                                std::vector<std::pair<float, float>>, float, float, TurnKey, float>;
+    // The look, the size, the place within a pixel, and the alpha of a shape that is not of one
+    // colour: its outline over its fill would not be drawn at another alpha by laying it fainter.
+    using ShapeKey =
+        std::tuple<std::uint32_t, std::uint32_t, float, float, std::vector<std::pair<float, float>>,
+                   float, float, TurnKey, std::optional<float>>;
 
     Stamp& stamp(auto& stamps, auto key, auto make);
 

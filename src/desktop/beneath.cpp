@@ -1,7 +1,8 @@
 #include "desktop/beneath.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "desktop/coverage.h"
 
 namespace tolvaro {
 
@@ -16,18 +17,6 @@ bool veils(const DrawItem& item, const Transform& view, const PixelBox& visible)
            std::min(one.y, other.y) <= float(visible.top) &&
            std::max(one.x, other.x) >= float(visible.right) &&
            std::max(one.y, other.y) >= float(visible.bottom);
-}
-
-std::uint32_t premultiplied(Color color, float alpha) {
-    const Bitmap pixel = blankBitmap(1, 1);
-    const Pen pen(cairo_create(pixel.get()));
-    cairo_set_operator(pen.get(), CAIRO_OPERATOR_SOURCE);
-    setColor(pen.get(), color, alpha);
-    cairo_paint(pen.get());
-    cairo_surface_flush(pixel.get());
-    std::uint32_t value = 0;
-    std::memcpy(&value, cairo_image_surface_get_data(pixel.get()), sizeof value);
-    return value;
 }
 
 std::optional<std::size_t> lastVeil(const DrawList& list, const Transform& view,

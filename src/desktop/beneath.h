@@ -13,9 +13,6 @@ namespace tolvaro {
 // A plain see-through rectangle over every pixel of the screen.
 bool veils(const DrawItem& item, const Transform& view, const PixelBox& visible);
 
-// A colour at that alpha as Cairo fills it: a premultiplied ARGB pixel.
-std::uint32_t premultiplied(Color color, float alpha);
-
 // The topmost veil of the list, if there is one.
 std::optional<std::size_t> lastVeil(const DrawList& list, const Transform& view,
                                     const PixelBox& visible);
