@@ -51,27 +51,33 @@ TEST(Stamps, AShapeOfOneColourFadesOnOneStamp) {
          {.fill = {250, 200, 10, 180}, .stroke = transparent, .strokeWidth = 4, .cornerRadius = 6},
          1},
         {"a polygon", {.fill = {90, 160, 40}, .corners = {{-20, -10}, {25, 0}, {-5, 19}}}, 1},
+        {"a square frame", {.stroke = white.at(200), .strokeWidth = 2}, 1},
+        {"a square frame of no see-through colour", {.stroke = {9, 99, 199}, .strokeWidth = 2}, 1},
+        {"a square with an outline", {.fill = white, .stroke = black, .strokeWidth = 2}, 30},
         {"filled and outlined",
          {.fill = {44, 54, 72}, .stroke = {200, 220, 255}, .strokeWidth = 1, .cornerRadius = 14},
          30},
     };
     Gallery gallery(programFolder());
     Font font;
-    const Transform place = Transform::of({70.3F, 40.6F}, 12);
-    for (const Case& fading : cases) {
-        SCOPED_TRACE(fading.shape);
-        Stamps stamps(gallery, font);
-        for (int step = 1; step <= 30; ++step) {
-            stamps.startFrame();
-            const DrawItem item{{}, {80, 40}, step / 30.0F, fading.look};
-            Stamp* stamp = stamps.of(item, place, fading.look);
-            ASSERT_NE(stamp, nullptr);
-            EXPECT_TRUE(samePixels(Stamps::shapeAt(*stamp, fading.look, item.alpha),
-                                   drawnByCairo(item, place, fading.look)))
-                << "at alpha " << item.alpha;
-            stamps.endFrame();
+    // Turned, upright between pixels, and upright on whole pixels, where Cairo fills in other ways.
+    for (const Transform& place : {Transform::of({70.3F, 40.6F}, 12),
+                                   Transform::of({70.3F, 40.6F}, 0), Transform::of({70, 40}, 0)}) {
+        for (const Case& fading : cases) {
+            SCOPED_TRACE(fading.shape);
+            Stamps stamps(gallery, font);
+            for (int step = 1; step <= 30; ++step) {
+                stamps.startFrame();
+                const DrawItem item{{}, {80, 40}, step / 30.0F, fading.look};
+                Stamp* stamp = stamps.of(item, place, fading.look);
+                ASSERT_NE(stamp, nullptr);
+                EXPECT_TRUE(samePixels(Stamps::shapeAt(*stamp, fading.look, item.alpha),
+                                       drawnByCairo(item, place, fading.look)))
+                    << "at alpha " << item.alpha << " turned by " << place.xAxis.y;
+                stamps.endFrame();
+            }
+            EXPECT_EQ(stamps.size(), fading.stampsOverTheFade);
         }
-        EXPECT_EQ(stamps.size(), fading.stampsOverTheFade);
     }
 }
 
