@@ -46,7 +46,7 @@ struct Shown {
     DrawList list;  // only the visible items
     std::vector<Placed> placed;
     Size screen;
-    std::uint64_t canvas = 0;  // which canvas, of those the painter has told apart
+    std::uint64_t canvas = 0;  // which canvas, told apart from every other the game made
     Size canvasSize;
     std::uint64_t frame = 0;
 };
