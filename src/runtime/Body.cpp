@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include <box2d/b2_distance.h>
 
 #include "runtime/Physics.h"
 #include "runtime/units.h"
@@ -32,6 +37,137 @@ b2PolygonShape shapeOf(const Polygon& polygon) {
     b2PolygonShape shape;
     shape.Set(corners.data(), static_cast<int>(corners.size()));
     return shape;
+}
+
+// A body closed in by solids so that no way out leads away from all of them is pinched. The
+// solids that count lie within a few units of it; the way must part from each by some 60 degrees.
+constexpr float pinchReach = 3;
+constexpr float openEnough = 0.5F;
+
+// A pinched body that can at least slide along the solids does so; one that cannot is squeezed
+// out to the nearest place that has room for it, within its own diameter.
+constexpr float slidable = -0.25F;
+constexpr float roomToSpare = 2 * pinchReach;
+constexpr int headings = 64;
+
+bool meet(const b2Filter& a, const b2Filter& b) {
+    return (a.maskBits & b.categoryBits) != 0 && (b.maskBits & a.categoryBits) != 0;
+}
+
+b2Vec2 heading(int index) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / headings;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// The solids that a round body of that place and size could meet, within that reach of it.
+class Surroundings : public b2QueryCallback {
+public:
+    Surroundings(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach) : own_(own) {
+        const float radius = own.GetShape()->m_radius + reach;
+        world.QueryAABB(this, {centre - b2Vec2{radius, radius}, centre + b2Vec2{radius, radius}});
+    }
+
+    const std::vector<const b2Fixture*>& solids() const { return solids_; }
+
+private:
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->GetBody() != own_.GetBody() && !fixture->IsSensor() &&
+            meet(fixture->GetFilterData(), own_.GetFilterData())) {
+            solids_.push_back(fixture);
+        }
+        return true;
+    }
+
+    const b2Fixture& own_;
+    std::vector<const b2Fixture*> solids_;
+};
+
+// From each solid within reach of a round body's surface, the way straight away from it. None
+// leads away from a solid that the centre is in: one that has just been switched on round it.
+struct Neighbours {
+    std::vector<b2Vec2> aways;
+    bool buried = false;
+};
+
+Neighbours neighboursOf(b2World& world, const b2Fixture& own, b2Vec2 centre) {
+    const float reach = pinchReach / unitsPerMetre;
+    b2DistanceInput input{};
+    input.proxyA.Set(own.GetShape(), 0);
+    input.transformA.Set(centre, 0);
+    Neighbours neighbours;
+    const Surroundings near(world, own, centre, reach);
+    for (const b2Fixture* solid : near.solids()) {
+        input.proxyB.Set(solid->GetShape(), 0);
+        input.transformB = solid->GetBody()->GetTransform();
+        b2SimplexCache cache{};
+        b2DistanceOutput output{};
+        b2Distance(&output, &cache, &input);
+        const float gap = output.distance - input.proxyA.m_radius - input.proxyB.m_radius;
+        if (output.distance < b2_epsilon) {
+            neighbours.buried = true;
+        } else if (gap <= reach) {
+            neighbours.aways.push_back((1 / output.distance) * (output.pointA - output.pointB));
+        }
+    }
+    return neighbours;
+}
+
+struct Way {
+    b2Vec2 direction;
+    float openness;  // the cosine of the angle to the solid it comes nearest
+};
+
+// The way that parts most from all the solids, and of those alike the nearest to `wanted`.
+Way openestWay(const std::vector<b2Vec2>& aways, b2Vec2 wanted) {
+    constexpr float alike = 0.02F;
+    std::vector<Way> ways;
+    float best = -1;
+    for (int i = 0; i < headings; ++i) {
+        const b2Vec2 direction = heading(i);
+        float openness = 1;
+        for (const b2Vec2 away : aways) openness = std::min(openness, b2Dot(direction, away));
+        ways.push_back({direction, openness});
+        best = std::max(best, openness);
+    }
+    std::erase_if(ways, [&](const Way& way) { return way.openness < best - alike; });
+    return *std::ranges::max_element(ways, {},
+                                     [&](const Way& way) { return b2Dot(way.direction, wanted); });
+}
+
+// Whether a round body of that size, grown by `spare`, would meet no solid there, and its centre
+// would get there from `from` without passing through one.
+bool hasRoom(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 at, float spare) {
+    b2CircleShape grown;
+    grown.m_radius = own.GetShape()->m_radius + spare;
+    const b2Transform place(at, b2Rot(0));
+    const b2RayCastInput path{from, at, 1};
+    const Surroundings near(world, own, at, spare + b2Distance(from, at));
+    for (const b2Fixture* solid : near.solids()) {
+        const b2Transform& there = solid->GetBody()->GetTransform();
+        b2RayCastOutput hit{};
+        if (b2TestOverlap(&grown, 0, solid->GetShape(), 0, place, there) ||
+            solid->RayCast(&hit, path, 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The nearest place within a diameter that has room to spare, the ways nearest to `wanted` first.
+std::optional<b2Vec2> nearestRoom(b2World& world, const b2Fixture& own, b2Vec2 centre,
+                                  b2Vec2 wanted) {
+    std::vector<b2Vec2> ways(headings);
+    for (int i = 0; i < headings; ++i) ways[i] = heading(i);
+    std::ranges::sort(ways, std::greater{}, [&](b2Vec2 way) { return b2Dot(way, wanted); });
+    const float spare = roomToSpare / unitsPerMetre;
+    const float step = 1 / unitsPerMetre;
+    for (float distance = step; distance <= 2 * own.GetShape()->m_radius; distance += step) {
+        for (const b2Vec2 way : ways) {
+            const b2Vec2 at = centre + distance * way;
+            if (hasRoom(world, own, centre, at, spare)) return at;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -115,7 +251,10 @@ void Body::followNode() {
 void Body::leadNode() {
     if (body_->GetType() == b2_staticBody || !body_->IsEnabled()) return;
     if (body_->GetPosition() == toMetres(agreedPosition_) && velocity() == Vec2{}) return;
-    if (body_->IsBullet()) stayOutOfSolids();
+    if (body_->IsBullet()) {
+        stayOutOfSolids();
+        comeOutOfPinch();
+    }
     node_->position = agreedPosition_ = toUnits(body_->GetPosition());
     node_->rotation = agreedRotation_ = body_->GetAngle() / radiansPerDegree;
 }
@@ -134,6 +273,30 @@ void Body::stayOutOfSolids() {
         body_->SetTransform(path.p1, 0);
         return;
     }
+}
+
+// Between solids that close it in, a ball would rattle on the spot for ever, each hit sending it
+// back into the other. It leaves by the way that is open instead, at the speed it had.
+void Body::comeOutOfPinch() {
+    b2World& world = *physics_.world_;
+    const b2Fixture& own = *body_->GetFixtureList();
+    const b2Vec2 centre = body_->GetPosition();
+    const Neighbours neighbours = neighboursOf(world, own, centre);
+    if (neighbours.aways.size() < 2 && !neighbours.buried) return;
+    b2Vec2 wanted = body_->GetLinearVelocity();
+    const float speed = wanted.Normalize();
+    const Way way = openestWay(neighbours.aways, wanted);
+    if (way.openness >= openEnough && !neighbours.buried) return;
+
+    b2Vec2 out = way.direction;
+    if (way.openness < slidable || neighbours.buried) {
+        if (const auto room = nearestRoom(world, own, centre, wanted)) {
+            out = *room - centre;
+            out.Normalize();
+            body_->SetTransform(*room, body_->GetAngle());
+        }
+    }
+    body_->SetLinearVelocity(speed * out);
 }
 
 }  // namespace tolvaro

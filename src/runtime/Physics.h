@@ -32,7 +32,9 @@ struct BodyPreset {
     enum class Motion {
         fixed,
         free,
-        bullet,  // free, and never gets through a solid however hard it is thrown or squeezed
+        // Free, and never gets through a solid however hard it is thrown or squeezed, nor stays
+        // pinched between solids: it goes on the way that is open.
+        bullet,
     };
 
     Motion motion = Motion::fixed;
@@ -139,6 +141,7 @@ private:
     void followNode();
     void leadNode();
     void stayOutOfSolids();
+    void comeOutOfPinch();
 
     Physics& physics_;
     b2Body* body_;
