@@ -39,15 +39,19 @@ b2PolygonShape shapeOf(const Polygon& polygon) {
     return shape;
 }
 
-// A body closed in by solids so that no way out leads away from all of them is pinched. The
-// solids that count lie within a few units of it; the way must part from each by some 60 degrees.
-constexpr float pinchReach = 3;
+// A body between solids that leave it no way out that parts from each of them by some 60
+// degrees is pinched, if it is not already on its way out. The solids that count lie within a
+// quarter of the ball's diameter of it, so that a ball that rattles between two of them, however
+// much room it has between them, is seen.
+constexpr float pinchReach = 8;
 constexpr float openEnough = 0.5F;
 
-// A pinched body that can at least slide along the solids does so; one that cannot is squeezed
-// out to the nearest place that has room for it, within its own diameter.
-constexpr float slidable = -0.25F;
-constexpr float roomToSpare = 2 * pinchReach;
+// A pinched body that can at least slide along the solids it touches does so; one that cannot is
+// squeezed out to the nearest place, within its own diameter, that has a little room to spare.
+constexpr float touching = 1;
+constexpr float slidable = 0;
+constexpr float sunkDeep = 4;
+constexpr float roomToSpare = 2;
 constexpr int headings = 64;
 
 bool meet(const b2Filter& a, const b2Filter& b) {
@@ -82,11 +86,30 @@ private:
     std::vector<const b2Fixture*> solids_;
 };
 
-// From each solid within reach of a round body's surface, the way straight away from it. None
-// leads away from a solid that the centre is in: one that has just been switched on round it.
+// A solid within reach of a round body's surface: the way straight away from it, and the gap.
+struct Neighbour {
+    b2Vec2 away;
+    float gap;
+};
+
+// A solid that has come up round a body, moving or switched on, may hold its centre, so that
+// no way leads away from it, or hold so much of it that the solver would fling it into another.
 struct Neighbours {
-    std::vector<b2Vec2> aways;
+    std::vector<Neighbour> solids;
     bool buried = false;
+
+    bool sunk() const {
+        return buried || std::ranges::any_of(
+                             solids, [](const Neighbour& solid) { return solid.gap < -sunkDeep; });
+    }
+
+    std::vector<b2Vec2> awayFromThoseWithin(float gap) const {
+        std::vector<b2Vec2> aways;
+        for (const Neighbour& solid : solids) {
+            if (solid.gap <= gap) aways.push_back(solid.away);
+        }
+        return aways;
+    }
 };
 
 Neighbours neighboursOf(b2World& world, const b2Fixture& own, b2Vec2 centre) {
@@ -106,7 +129,8 @@ Neighbours neighboursOf(b2World& world, const b2Fixture& own, b2Vec2 centre) {
         if (output.distance < b2_epsilon) {
             neighbours.buried = true;
         } else if (gap <= reach) {
-            neighbours.aways.push_back((1 / output.distance) * (output.pointA - output.pointB));
+            const b2Vec2 away = (1 / output.distance) * (output.pointA - output.pointB);
+            neighbours.solids.push_back({away, gap * unitsPerMetre});
         }
     }
     return neighbours;
@@ -282,21 +306,23 @@ void Body::comeOutOfPinch() {
     const b2Fixture& own = *body_->GetFixtureList();
     const b2Vec2 centre = body_->GetPosition();
     const Neighbours neighbours = neighboursOf(world, own, centre);
-    if (neighbours.aways.size() < 2 && !neighbours.buried) return;
+    if (neighbours.solids.size() < 2 && !neighbours.buried) return;
     b2Vec2 wanted = body_->GetLinearVelocity();
     const float speed = wanted.Normalize();
-    const Way way = openestWay(neighbours.aways, wanted);
-    if (way.openness >= openEnough && !neighbours.buried) return;
 
-    b2Vec2 out = way.direction;
-    if (way.openness < slidable || neighbours.buried) {
+    const Way slide = openestWay(neighbours.awayFromThoseWithin(touching), wanted);
+    if (slide.openness < slidable || neighbours.sunk()) {
         if (const auto room = nearestRoom(world, own, centre, wanted)) {
-            out = *room - centre;
+            b2Vec2 out = *room - centre;
             out.Normalize();
             body_->SetTransform(*room, body_->GetAngle());
+            body_->SetLinearVelocity(speed * out);
+            return;
         }
     }
-    body_->SetLinearVelocity(speed * out);
+    const Way way = openestWay(neighbours.awayFromThoseWithin(pinchReach), wanted);
+    if (way.openness >= openEnough || b2Dot(wanted, way.direction) >= openEnough) return;
+    body_->SetLinearVelocity(speed * way.direction);
 }
 
 }  // namespace tolvaro

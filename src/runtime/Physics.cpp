@@ -40,12 +40,11 @@ private:
         physics_.reports_.push_back({bodyOf(first), bodyOf(second), began});
     }
 
-    // A body pinched between two solids hits each of them a thousand times a second. Hits that
-    // follow so closely are taken for part of the first.
+    // A body pinched between two solids hits each of them many times a second. A hit that comes
+    // so soon after the last one began or ended is taken for part of it, however long they go on.
     bool rattles(Body& solid, bool began) const {
-        if (!began) return solid.rattling_;
-        solid.rattling_ = physics_.elapsed_ < solid.quietUntil_;
-        if (!solid.rattling_) solid.quietUntil_ = physics_.elapsed_ + rattleTime;
+        if (began) solid.rattling_ = physics_.elapsed_ < solid.quietUntil_;
+        solid.quietUntil_ = physics_.elapsed_ + rattleTime;
         return solid.rattling_;
     }
 

@@ -140,8 +140,9 @@ TEST(Fence, ACoinFenceDropsItsCoinWhereTheBallInPlayIs) {
 TEST(Fence, ABallPinchedAgainstACoinFenceIsNoFountain) {
     Arena arena([](LevelBuilder& level) { level.buildCoinFence(2, 2, 18, 2, 99); });
     arena.throwBall({-285, -160}, {600, 0});
-    arena.wait(1s);
-    EXPECT_THAT(arena.heard("laserHit"), IsBetween(10, 21));
+    arena.wait(300ms);
+    EXPECT_LE(arena.heard("laserHit"), 1);
+    EXPECT_GT(std::abs(arena.ball().position().y + 160), 100);  // gone along the beam
 }
 
 void portals(LevelBuilder& level) {
