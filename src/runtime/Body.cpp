@@ -39,10 +39,10 @@ b2PolygonShape shapeOf(const Polygon& polygon) {
     return shape;
 }
 
-// A body between solids that leave it no way out that parts from each of them by some 60
-// degrees is pinched, if it is not already on its way out. The solids that count lie within a
-// quarter of the ball's diameter of it, so that a ball that rattles between two of them, however
-// much room it has between them, is seen.
+// A body that bounces off a solid while others leave it no way out that parts from each of them
+// by some 60 degrees is pinched, if it is not already on its way out. The solids that count lie
+// within a quarter of the ball's diameter of it, so that a ball that rattles between two of them
+// with a little room between them is seen too.
 constexpr float pinchReach = 8;
 constexpr float openEnough = 0.5F;
 
@@ -320,6 +320,7 @@ void Body::comeOutOfPinch() {
             return;
         }
     }
+    if (neighbours.awayFromThoseWithin(touching).empty()) return;  // it is not bouncing
     const Way way = openestWay(neighbours.awayFromThoseWithin(pinchReach), wanted);
     if (way.openness >= openEnough || b2Dot(wanted, way.direction) >= openEnough) return;
     body_->SetLinearVelocity(speed * way.direction);
