@@ -53,6 +53,8 @@ constexpr float slidable = 0;
 constexpr float sunkDeep = 4;
 constexpr float roomToSpare = 2;
 constexpr int headings = 64;
+constexpr float leaving = 0.1F;      // about 6 degrees
+constexpr float barelyMoved = 0.1F;  // of the way that its speed would have taken it
 
 bool meet(const b2Filter& a, const b2Filter& b) {
     return (a.maskBits & b.categoryBits) != 0 && (b.maskBits & a.categoryBits) != 0;
@@ -277,7 +279,9 @@ void Body::leadNode() {
     if (body_->GetPosition() == toMetres(agreedPosition_) && velocity() == Vec2{}) return;
     if (body_->IsBullet()) {
         stayOutOfSolids();
-        comeOutOfPinch();
+        const float moved = b2Distance(body_->GetPosition(), toMetres(agreedPosition_));
+        const float flown = body_->GetLinearVelocity().Length() * seconds(Physics::stepTime);
+        comeOutOfPinch(moved < barelyMoved * flown);
     }
     node_->position = agreedPosition_ = toUnits(body_->GetPosition());
     node_->rotation = agreedRotation_ = body_->GetAngle() / radiansPerDegree;
@@ -300,18 +304,20 @@ void Body::stayOutOfSolids() {
 }
 
 // Between solids that close it in, a ball would rattle on the spot for ever, each hit sending it
-// back into the other. It leaves by the way that is open instead, at the speed it had.
-void Body::comeOutOfPinch() {
+// back into the other. It leaves by the way that is open instead, at the speed it had. A ball
+// that has not moved in a step although it flies is stuck: in a solid that it was pushed into
+// and may not be taken through, or one that the solver will not let it slide along.
+void Body::comeOutOfPinch(bool stuck) {
     b2World& world = *physics_.world_;
     const b2Fixture& own = *body_->GetFixtureList();
     const b2Vec2 centre = body_->GetPosition();
     const Neighbours neighbours = neighboursOf(world, own, centre);
-    if (neighbours.solids.size() < 2 && !neighbours.buried) return;
+    if (neighbours.solids.size() < 2 && !neighbours.buried && !stuck) return;
     b2Vec2 wanted = body_->GetLinearVelocity();
     const float speed = wanted.Normalize();
 
     const Way slide = openestWay(neighbours.awayFromThoseWithin(touching), wanted);
-    if (slide.openness < slidable || neighbours.sunk()) {
+    if (slide.openness < slidable || neighbours.sunk() || stuck) {
         if (const auto room = nearestRoom(world, own, centre, wanted)) {
             b2Vec2 out = *room - centre;
             out.Normalize();
@@ -320,10 +326,17 @@ void Body::comeOutOfPinch() {
             return;
         }
     }
-    if (neighbours.awayFromThoseWithin(touching).empty()) return;  // it is not bouncing
+    const std::vector<b2Vec2> bouncedOff = neighbours.awayFromThoseWithin(touching);
+    if (bouncedOff.empty()) return;
     const Way way = openestWay(neighbours.awayFromThoseWithin(pinchReach), wanted);
     if (way.openness >= openEnough || b2Dot(wanted, way.direction) >= openEnough) return;
-    body_->SetLinearVelocity(speed * way.direction);
+
+    // A little away from what it bounced off: the solver does not move a ball that slides along
+    // a solid it has sunk into.
+    b2Vec2 out = way.direction;
+    for (const b2Vec2 away : bouncedOff) out += leaving * away;
+    out.Normalize();
+    body_->SetLinearVelocity(speed * out);
 }
 
 }  // namespace tolvaro

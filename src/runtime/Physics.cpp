@@ -8,10 +8,8 @@
 namespace tolvaro {
 namespace {
 
-constexpr int stepsPerFrame = 2;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
-constexpr Duration stepTime = frameTime / stepsPerFrame;
 constexpr Duration rattleTime = 50ms;
 
 Body* bodyOf(b2Body* body) {

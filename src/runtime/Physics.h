@@ -97,6 +97,9 @@ private:
         bool began;
     };
 
+    static constexpr int stepsPerFrame = 2;
+    static constexpr Duration stepTime = frameTime / stepsPerFrame;
+
     void step();
     void deliver();
     void forget(const Body& body);
@@ -141,7 +144,7 @@ private:
     void followNode();
     void leadNode();
     void stayOutOfSolids();
-    void comeOutOfPinch();
+    void comeOutOfPinch(bool stuck);
 
     Physics& physics_;
     b2Body* body_;

@@ -141,8 +141,8 @@ TEST(Fence, ABallPinchedAgainstACoinFenceIsNoFountain) {
     Arena arena([](LevelBuilder& level) { level.buildCoinFence(2, 2, 18, 2, 99); });
     arena.throwBall({-285, -160}, {600, 0});
     arena.wait(300ms);
-    EXPECT_LE(arena.heard("laserHit"), 1);
     EXPECT_GT(std::abs(arena.ball().position().y + 160), 100);  // gone along the beam
+    EXPECT_LE(arena.heard("laserHit"), 2);                      // and met it once more on the way
 }
 
 void portals(LevelBuilder& level) {
