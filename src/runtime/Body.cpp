@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include <box2d/b2_distance.h>
 
@@ -52,6 +53,7 @@ constexpr float touching = 1;
 constexpr float slidable = 0;
 constexpr float sunkDeep = 4;
 constexpr float roomToSpare = 2;
+constexpr float squeezable = 15;  // across
 constexpr int headings = 64;
 constexpr float leaving = 0.1F;      // about 6 degrees
 constexpr float barelyMoved = 0.1F;  // of the way that its speed would have taken it
@@ -160,40 +162,82 @@ Way openestWay(const std::vector<b2Vec2>& aways, b2Vec2 wanted) {
                                      [&](const Way& way) { return b2Dot(way.direction, wanted); });
 }
 
+// A beam: a box so narrow one way that a ball, squeezed, may be let through it.
+bool thin(const b2Shape& shape) {
+    if (shape.GetType() != b2Shape::e_polygon) return false;
+    const auto& box = static_cast<const b2PolygonShape&>(shape);
+    const std::span corners(box.m_vertices, box.m_count);
+    for (int i = 0; i < box.m_count; ++i) {
+        float depth = 0;
+        for (const b2Vec2 corner : corners) {
+            depth = std::max(depth, b2Dot(box.m_vertices[i] - corner, box.m_normals[i]));
+        }
+        if (depth < squeezable / unitsPerMetre) return true;
+    }
+    return false;
+}
+
+// How near the centre passes to a solid on its way from `from` to `at`.
+float clearance(const b2Fixture& solid, b2Vec2 from, b2Vec2 at) {
+    b2EdgeShape path;
+    path.SetTwoSided(from, at);
+    b2DistanceInput input{};
+    input.proxyA.Set(&path, 0);
+    input.transformA.SetIdentity();
+    input.proxyB.Set(solid.GetShape(), 0);
+    input.transformB = solid.GetBody()->GetTransform();
+    b2SimplexCache cache{};
+    b2DistanceOutput output{};
+    b2Distance(&output, &cache, &input);
+    return output.distance - input.proxyB.m_radius;
+}
+
 // Whether a round body of that size, grown by `spare`, would meet no solid there, and its centre
-// would get there from `from` without passing through one.
-bool hasRoom(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 at, float spare) {
+// would get there from `from` without passing through one, or, `throughBeams`, through anything
+// but beams, nor so near anything else that the body could not pass.
+bool hasRoom(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 at, float spare,
+             bool throughBeams) {
+    const float radius = own.GetShape()->m_radius;
     b2CircleShape grown;
-    grown.m_radius = own.GetShape()->m_radius + spare;
+    grown.m_radius = radius + spare;
     const b2Transform place(at, b2Rot(0));
     const b2RayCastInput path{from, at, 1};
     const Surroundings near(world, own, at, spare + b2Distance(from, at));
     for (const b2Fixture* solid : near.solids()) {
         const b2Transform& there = solid->GetBody()->GetTransform();
-        b2RayCastOutput hit{};
-        if (b2TestOverlap(&grown, 0, solid->GetShape(), 0, place, there) ||
-            solid->RayCast(&hit, path, 0)) {
+        if (b2TestOverlap(&grown, 0, solid->GetShape(), 0, place, there)) return false;
+        if (!throughBeams) {
+            b2RayCastOutput hit{};
+            if (solid->RayCast(&hit, path, 0)) return false;
+        } else if (!thin(*solid->GetShape()) && clearance(*solid, from, at) < radius / 2) {
             return false;
         }
     }
     return true;
 }
 
-// The nearest place within a diameter that has room to spare, the ways nearest to `wanted` first.
+// The nearest place within a diameter that has room to spare, the ways nearest to `wanted` first;
+// else the nearest within two beyond a beam.
 std::optional<b2Vec2> nearestRoom(b2World& world, const b2Fixture& own, b2Vec2 centre,
                                   b2Vec2 wanted) {
     std::vector<b2Vec2> ways(headings);
     for (int i = 0; i < headings; ++i) ways[i] = heading(i);
     std::ranges::sort(ways, std::greater{}, [&](b2Vec2 way) { return b2Dot(way, wanted); });
     const float spare = roomToSpare / unitsPerMetre;
-    const float step = 1 / unitsPerMetre;
-    for (float distance = step; distance <= 2 * own.GetShape()->m_radius; distance += step) {
-        for (const b2Vec2 way : ways) {
-            const b2Vec2 at = centre + distance * way;
-            if (hasRoom(world, own, centre, at, spare)) return at;
+    const float diameter = 2 * own.GetShape()->m_radius;
+    const auto search = [&](float farthest, float step,
+                            bool throughBeams) -> std::optional<b2Vec2> {
+        for (float distance = step; distance <= farthest; distance += step) {
+            for (const b2Vec2 way : ways) {
+                const b2Vec2 at = centre + distance * way;
+                if (hasRoom(world, own, centre, at, spare, throughBeams)) return at;
+            }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    };
+    const float fine = 1 / unitsPerMetre;
+    if (const auto room = search(diameter, fine, false)) return room;
+    return search(2 * diameter, 2 * fine, true);
 }
 
 }  // namespace
