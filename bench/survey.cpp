@@ -9,6 +9,7 @@ namespace {
 
 struct Survey {
     std::vector<std::string> spans;
+    int firstSeed = 1;
     int seeds = 10;
     int minutes = 30;
     std::filesystem::path shots;
@@ -40,7 +41,7 @@ bool firstLaunchIsFatal(int level) {
 
 void report(int level, const Survey& survey) {
     std::vector<Trial> trials;
-    for (int seed = 1; seed <= survey.seeds; ++seed) {
+    for (int seed = survey.firstSeed; seed < survey.firstSeed + survey.seeds; ++seed) {
         trials.push_back(tryLevel(level, seed, std::chrono::minutes(survey.minutes)));
     }
     const auto count = [&](bool Trial::*mark) { return std::ranges::count(trials, true, mark); };
@@ -51,10 +52,14 @@ void report(int level, const Survey& survey) {
     const std::size_t middle = trials.size() / 2;
     const int lost = sorted(&Trial::ballsLost)[middle].ballsLost;
     const auto away = sorted(&Trial::longestAway).back().longestAway / 1s;
+    const auto still =
+        std::chrono::duration<double>(sorted(&Trial::longestStill).back().longestStill);
+    const int coins = sorted(&Trial::coins).back().coins;
     sorted(&Trial::played);
-    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5}{}\n", level, count(&Trial::won),
-               trials.front().played / 1s, trials[middle].played / 1s, trials.back().played / 1s,
-               lost, count(&Trial::keyTaken), count(&Trial::ticketTaken), away,
+    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5} {:6.1f} {:6}{}\n", level,
+               count(&Trial::won), trials.front().played / 1s, trials[middle].played / 1s,
+               trials.back().played / 1s, lost, count(&Trial::keyTaken), count(&Trial::ticketTaken),
+               away, still.count(), coins,
                firstLaunchIsFatal(level) ? "  the first launch is fatal" : "");
     std::fflush(stdout);
 }
@@ -79,10 +84,14 @@ int main(int argc, char** argv) {
         "and\n"
         "most seconds of play; the median of balls lost; on how many seeds it took key and "
         "ticket;\n"
-        "and the most seconds that a ball stayed away from the paddle.",
+        "the most seconds that a ball stayed away from the paddle; the most seconds of play that\n"
+        "a ball in flight stood still; and the most coins that one visit gained.",
         "tolvaro-survey");
     Survey survey;
     options.add_option("levels", survey.spans, "Such as 7 20-29")->required();
+    options.add_option("--first-seed", survey.firstSeed, "Seeds from this one on")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     options.add_option("--seeds", survey.seeds)->check(CLI::PositiveNumber)->capture_default_str();
     options.add_option("--minutes", survey.minutes, "When to give up")->capture_default_str();
     options.add_option("--shots", survey.shots, "Only take screenshots, into this folder");
@@ -91,7 +100,9 @@ int main(int argc, char** argv) {
 
     return runProgram(options, argc, argv, [&] {
         const bool playing = survey.shots.empty();
-        if (playing) fmt::print("level  won  fastest  median slowest  lost  key  ticket  away\n");
+        if (playing)
+            fmt::print(
+                "level  won  fastest  median slowest  lost  key  ticket  away  still  coins\n");
         for (const int level : levelsOf(survey.spans)) {
             playing ? report(level, survey) : photograph(level, survey);
         }

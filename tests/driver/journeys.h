@@ -29,8 +29,13 @@ struct Trial {
     bool ticketTaken = false;
     int ballsLost = 0;
     Duration played{};
-    Duration longestAway{};  // that the ball spent without coming near the paddle
+    Duration longestAway{};   // that the ball spent without coming near the paddle
+    Duration longestStill{};  // of play, that a free ball stayed within `stillRadius` of a place
+    int coins = 0;            // gained, a bonus round's catch included
 };
+
+// Units that a ball may wander and still count as standing in one place.
+inline constexpr float stillRadius = 4;
 
 // What a visit may be given besides: the levels to build it from, and a look at the play after
 // every lost ball and at the end.
