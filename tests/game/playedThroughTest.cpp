@@ -54,6 +54,14 @@ void playAndLeave(int level) {
     fmt::print("level {:3}: played and left\n", level);
 }
 
+// A ball in flight that stands longer than this has been caught between pieces.
+constexpr auto longestStandStill = 500ms;
+
+// Over 24 seeds of 30 minutes, the levels where balls were caught most gained at most 8,311 coins
+// in a visit (level 154, with its banks and knobs). A knob that pays each time a caught ball
+// rattles against it passes this within two minutes.
+constexpr int mostCoinsInAVisit = 20'000;
+
 void winWithAllItHolds(int level) {
     constexpr int mostSeeds = 40;
     const Transcript definition(level);
@@ -66,9 +74,14 @@ void winWithAllItHolds(int level) {
         won |= trial.won;
         keyWanted &= !(trial.keyTaken && trial.won);
         ticketWanted &= !trial.ticketTaken;
-        fmt::print("level {:3}, seed {}: {} after {} s and {} balls lost{}{}\n", level, seed,
-                   trial.won ? "won" : "not won", trial.played / 1s, trial.ballsLost,
-                   trial.keyTaken ? ", key" : "", trial.ticketTaken ? ", ticket" : "");
+        fmt::print(
+            "level {:3}, seed {}: {} after {} s and {} balls lost{}{}, {} coins, still {} ms\n",
+            level, seed, trial.won ? "won" : "not won", trial.played / 1s, trial.ballsLost,
+            trial.keyTaken ? ", key" : "", trial.ticketTaken ? ", ticket" : "", trial.coins,
+            std::chrono::duration_cast<std::chrono::milliseconds>(trial.longestStill).count());
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        EXPECT_LE(trial.longestStill, longestStandStill) << "a ball stood still in flight";
+        EXPECT_LE(trial.coins, mostCoinsInAVisit) << "something paid without end";
     }
 }
 
