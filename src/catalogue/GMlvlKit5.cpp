@@ -932,8 +932,9 @@ void buildLvl56(LevelBuilder& level) {
     level.buildBlk(2, 1, 10, 17, 18, 3);
     level.buildBlk(2, 1, 10, 19, 18, 3);
 
-    // The flaps: a pair over each pocket and a pair in the middle, with knobs between them and a
-    // row of bollards under them.
+    // The flaps: a pair over each pocket and a pair in the middle, with knobs between them and
+    // bollards below. The middle pair is the way up: while it hangs the ball passes beside it two
+    // cells wide, so no bollard stands in that way.
     level.buildFlapDoor(11, 1, 8, FlapSide::L2);
     level.buildFlapDoor(11, 4, 8, FlapSide::R2);
     level.buildFlapDoor(11, 8, 4, FlapSide::R2, 1, 3);
@@ -944,8 +945,6 @@ void buildLvl56(LevelBuilder& level) {
     level.buildKnob(11, 14);
     level.buildBallard(14, 7);
     level.buildBallard(14, 8);
-    level.buildBallard(14, 9);
-    level.buildBallard(14, 12);
     level.buildBallard(14, 13);
     level.buildBallard(14, 14);
 
