@@ -74,13 +74,15 @@ void winWithAllItHolds(int level) {
         won |= trial.won;
         keyWanted &= !(trial.keyTaken && trial.won);
         ticketWanted &= !trial.ticketTaken;
+        const auto still =
+            std::chrono::duration_cast<std::chrono::milliseconds>(trial.longestStill);
         fmt::print(
             "level {:3}, seed {}: {} after {} s and {} balls lost{}{}, {} coins, still {} ms\n",
             level, seed, trial.won ? "won" : "not won", trial.played / 1s, trial.ballsLost,
             trial.keyTaken ? ", key" : "", trial.ticketTaken ? ", ticket" : "", trial.coins,
-            std::chrono::duration_cast<std::chrono::milliseconds>(trial.longestStill).count());
+            still.count());
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        EXPECT_LE(trial.longestStill, longestStandStill) << "a ball stood still in flight";
+        EXPECT_LE(still, longestStandStill) << "a ball stood still in flight";
         EXPECT_LE(trial.coins, mostCoinsInAVisit) << "something paid without end";
     }
 }
