@@ -920,13 +920,15 @@ void buildLvl56(LevelBuilder& level) {
     level.buildGemWindow(7, 10, 2);
     level.buildGemWindow(7, 12, 2);
 
-    // The lintel over the flaps.
+    // The lintel over the flaps, and its knobs a row up, against the windows: on the lintel's row a
+    // knob would leave the ball a nook under the windows, and too little room over the middle
+    // flaps as they close.
     level.buildBlk(2, 1, 10, 1, 18, 3);
     level.buildBlk(2, 1, 10, 3, 18, 3);
     level.buildBlk(2, 1, 10, 5, 18, 3);
     level.buildBlk(2, 1, 10, 7, 18, 3);
-    level.buildKnob(10, 9);
-    level.buildKnob(10, 12);
+    level.buildKnob(9, 9);
+    level.buildKnob(9, 12);
     level.buildBlk(2, 1, 10, 13, 18, 3);
     level.buildBlk(2, 1, 10, 15, 18, 3);
     level.buildBlk(2, 1, 10, 17, 18, 3);
