@@ -57,9 +57,10 @@ void playAndLeave(int level) {
 // A ball in flight that stands longer than this has been caught between pieces.
 constexpr auto longestStandStill = 500ms;
 
-// Over 24 seeds of 30 minutes, the levels where balls were caught most gained at most 8,311 coins
-// in a visit (level 154, with its banks and knobs). A knob that pays each time a caught ball
-// rattles against it passes this within two minutes.
+// The most that a visit gained without a ball being caught: 8,311 coins over 24 seeds of 30
+// minutes of the levels where balls were caught most, and 6,329 over these visits of every level,
+// both in level 154 with its banks and knobs. A knob that pays each time a caught ball rattles
+// against it passes this within two minutes.
 constexpr int mostCoinsInAVisit = 20'000;
 
 void winWithAllItHolds(int level) {
