@@ -216,8 +216,7 @@ bool hasRoom(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 at, float
     return true;
 }
 
-// The nearest place within a diameter that has room to spare, the ways nearest to `wanted` first;
-// else the nearest within two beyond a beam.
+// The nearest place within a diameter that has room to spare, the ways nearest to `wanted` first.
 std::optional<b2Vec2> nearestRoom(b2World& world, const b2Fixture& own, b2Vec2 centre,
                                   b2Vec2 wanted) {
     std::vector<b2Vec2> ways(headings);
@@ -235,9 +234,7 @@ std::optional<b2Vec2> nearestRoom(b2World& world, const b2Fixture& own, b2Vec2 c
         }
         return std::nullopt;
     };
-    const float fine = 1 / unitsPerMetre;
-    if (const auto room = search(diameter, fine, false)) return room;
-    return search(2 * diameter, 2 * fine, true);
+    return search(diameter, 1 / unitsPerMetre, false);
 }
 
 }  // namespace
@@ -381,6 +378,21 @@ void Body::comeOutOfPinch(bool stuck) {
     for (const b2Vec2 away : bouncedOff) out += leaving * away;
     out.Normalize();
     body_->SetLinearVelocity(speed * out);
+}
+
+bool Body::canGoBackTo(Vec2 at) const {
+    constexpr float mayTouch = -1;  // units: a ball that rolled along a wall touched it
+    return hasRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(), toMetres(at),
+                   mayTouch / unitsPerMetre, true);
+}
+
+std::optional<Vec2> Body::roomNearby(Vec2 wanted) const {
+    b2Vec2 way = toMetres(wanted);
+    way.Normalize();
+    const auto room =
+        nearestRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(), way);
+    if (!room) return std::nullopt;
+    return toUnits(*room);
 }
 
 }  // namespace tolvaro

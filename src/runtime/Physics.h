@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -137,6 +138,14 @@ public:
 
     void spin(float angularImpulse, float angularDamping);
     void stop();
+
+    // Whether this round body, sent back to a place where it has lately been, would sink into no
+    // solid there, nor pass through any on the straight way there but a beam that has shut since.
+    bool canGoBackTo(Vec2 at) const;
+
+    // The nearest place within its diameter where this round body has room, the ways nearest to
+    // `wanted` first.
+    std::optional<Vec2> roomNearby(Vec2 wanted) const;
 
 private:
     friend class Physics;

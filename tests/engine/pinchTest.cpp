@@ -1,5 +1,6 @@
 // A ball pinched between pieces comes out, and what pays at a contact pays once for the rattle.
 #include "engine/Arena.h"
+#include "engine/GMmechanics/Trail.h"
 #include "engine/GMmechanics/ballRules.h"
 
 namespace tolvaro {
@@ -105,6 +106,33 @@ TEST(Pinch, TheBallComesOutAtOnceAndIsPaidOnceForTheRattle) {
         arena.wait(500ms);
         EXPECT_LE(longest / 1ms, 500);
         EXPECT_GT(arena.ball().velocity().length(), stallSpeed);
+    }
+}
+
+// What the ball's rules watch for, whatever pieces cause it: a stand in one place, and a path that
+// the ball goes round again, place for place.
+TEST(Trail, TellsAStandWhereItBeganAndAPathGoneRoundAgain) {
+    Trail trail;
+    for (int x = 0; x < 40; x += 4) trail.follow({x, 0});
+    for (int frame = 0; frame < 15; ++frame) trail.follow({40 + frame % 3, 1});
+    EXPECT_EQ(trail.standing(), 16 * frameTime);  // the last of the approach is within reach too
+    ASSERT_FALSE(trail.cameFrom().empty());
+    EXPECT_EQ(trail.cameFrom().front(), Vec2(32, 0));
+
+    struct Round {
+        std::vector<Vec2> meetings;
+        bool retracing;
+    };
+    const std::vector<Round> rounds{
+        {{{0, 0}, {100, 40}, {1, 1}, {101, 38}}, true},                        // to and fro
+        {{{0, 0}, {100, 40}, {50, -60}, {2, 0}, {100, 42}, {49, -61}}, true},  // round three
+        {{{0, 0}, {100, 40}, {10, 0}, {110, 40}}, false},                      // moving on
+        {{{0, 0}, {100, 40}, {0, 0}}, false},                                  // once is chance
+    };
+    for (const auto& round : rounds) {
+        trail.forgetMeetings();
+        for (const Vec2 at : round.meetings) trail.met(at);
+        EXPECT_EQ(trail.retracing(), round.retracing);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/GMmechanics/Ball.h"
 
+#include <algorithm>
+
 #include "engine/Play.h"
 
 namespace tolvaro {
@@ -15,6 +17,9 @@ constexpr float bigRestHeight = 42;
 constexpr auto heightLead = 25ms;
 constexpr auto growTime = 500ms;
 constexpr auto shrinkTime = 300ms;
+
+// Units that a ball going back from where it stood comes away from there, if it came so far.
+constexpr float leftBehind = 12;
 
 Picture& ballPicture(Play& play, Group& group, float side) {
     return group.picture(play.art.gameImgPath(numbered("ball", play.header.paddBallSkin)),
@@ -70,6 +75,22 @@ void Ball::hold() {
 void Ball::release() {
     if (heldVelocity_) body_->setVelocity(*heldVelocity_);
     heldVelocity_.reset();
+}
+
+bool Ball::comeLoose(const std::vector<Vec2>& cameFrom, float leastSpeed) {
+    const Vec2 here = position();
+    const auto away = [&](Vec2 place) { return (place - here).length(); };
+    std::optional<Vec2> back;
+    for (const Vec2 place : cameFrom) {
+        if (back && away(*back) >= leftBehind) break;
+        if (body_->canGoBackTo(place) && (!back || away(place) > away(*back))) back = place;
+    }
+    if (!back) back = body_->roomNearby(velocity() * -1);
+    if (!back || away(*back) == 0) return false;
+    const float speed = std::max(velocity().length(), leastSpeed);
+    group_->position = *back;
+    body_->setVelocity((*back - here) * (speed / away(*back)));
+    return true;
 }
 
 void Ball::steer(const std::function<Vec2(Vec2)>& change) {

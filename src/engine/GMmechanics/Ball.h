@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "runtime/Group.h"
 #include "runtime/Physics.h"
@@ -28,6 +29,11 @@ public:
     void hold();
     void release();
     bool held() const { return heldVelocity_.has_value(); }
+
+    // Goes back the way it came, to the newest of those places that lies far enough and that it
+    // can go back to, or else to the nearest place with room, and on away from where it is at its
+    // speed, or at `leastSpeed`. Whether it found a place.
+    bool comeLoose(const std::vector<Vec2>& cameFrom, float leastSpeed);
 
     // Changes the velocity that the ball has or, while it is held, will have.
     void steer(const std::function<Vec2(Vec2)>& change);

@@ -4,6 +4,7 @@
 
 #include "engine/GMmechanics/Ball.h"
 #include "engine/GMmechanics/Paddle.h"
+#include "engine/GMmechanics/Trail.h"
 
 namespace tolvaro {
 
@@ -42,10 +43,13 @@ private:
     void bumpBall();
     void catchBall();
     void end(Ending ending);
+    void keepMoving();
+    void leaveRound();
 
     Play& play_;
     std::optional<Ending> ending_;
     bool justLaunched_ = false;  // and has touched nothing since
+    Trail trail_;
 
     std::optional<Physics::Pause> halted_;
     Scope halting_;
