@@ -177,41 +177,22 @@ bool thin(const b2Shape& shape) {
     return false;
 }
 
-// How near the centre passes to a solid on its way from `from` to `at`.
-float clearance(const b2Fixture& solid, b2Vec2 from, b2Vec2 at) {
-    b2EdgeShape path;
-    path.SetTwoSided(from, at);
-    b2DistanceInput input{};
-    input.proxyA.Set(&path, 0);
-    input.transformA.SetIdentity();
-    input.proxyB.Set(solid.GetShape(), 0);
-    input.transformB = solid.GetBody()->GetTransform();
-    b2SimplexCache cache{};
-    b2DistanceOutput output{};
-    b2Distance(&output, &cache, &input);
-    return output.distance - input.proxyB.m_radius;
-}
-
 // Whether a round body of that size, grown by `spare`, would meet no solid there, and its centre
-// would get there from `from` without passing through one, or, `throughBeams`, through anything
-// but beams, nor so near anything else that the body could not pass.
+// would get there from `from` without passing through one, or, `throughBeams`, through any but
+// beams.
 bool hasRoom(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 at, float spare,
              bool throughBeams) {
-    const float radius = own.GetShape()->m_radius;
     b2CircleShape grown;
-    grown.m_radius = radius + spare;
+    grown.m_radius = own.GetShape()->m_radius + spare;
     const b2Transform place(at, b2Rot(0));
     const b2RayCastInput path{from, at, 1};
     const Surroundings near(world, own, at, spare + b2Distance(from, at));
     for (const b2Fixture* solid : near.solids()) {
         const b2Transform& there = solid->GetBody()->GetTransform();
         if (b2TestOverlap(&grown, 0, solid->GetShape(), 0, place, there)) return false;
-        if (!throughBeams) {
-            b2RayCastOutput hit{};
-            if (solid->RayCast(&hit, path, 0)) return false;
-        } else if (!thin(*solid->GetShape()) && clearance(*solid, from, at) < radius / 2) {
-            return false;
-        }
+        b2RayCastOutput hit{};
+        const bool passable = throughBeams && thin(*solid->GetShape());
+        if (!passable && solid->RayCast(&hit, path, 0)) return false;
     }
     return true;
 }
