@@ -1,12 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
-#include <span>
-
-#include <box2d/b2_distance.h>
 
 #include "runtime/Physics.h"
+#include "runtime/room.h"
 #include "runtime/units.h"
 
 namespace tolvaro {
@@ -41,182 +38,15 @@ b2PolygonShape shapeOf(const Polygon& polygon) {
 }
 
 // A body that bounces off a solid while others leave it no way out that parts from each of them
-// by some 60 degrees is pinched, if it is not already on its way out. The solids that count lie
-// within a quarter of the ball's diameter of it, so that a ball that rattles between two of them
-// with a little room between them is seen too.
-constexpr float pinchReach = 8;
+// by some 60 degrees is pinched, if it is not already on its way out.
 constexpr float openEnough = 0.5F;
 
 // A pinched body that can at least slide along the solids it touches does so; one that cannot is
 // squeezed out to the nearest place, within its own diameter, that has a little room to spare.
 constexpr float touching = 1;
 constexpr float slidable = 0;
-constexpr float sunkDeep = 4;
-constexpr float roomToSpare = 2;
-constexpr float squeezable = 15;  // across
-constexpr int headings = 64;
 constexpr float leaving = 0.1F;      // about 6 degrees
 constexpr float barelyMoved = 0.1F;  // of the way that its speed would have taken it
-
-bool meet(const b2Filter& a, const b2Filter& b) {
-    return (a.maskBits & b.categoryBits) != 0 && (b.maskBits & a.categoryBits) != 0;
-}
-
-b2Vec2 heading(int index) {
-    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / headings;
-    return {std::cos(angle), std::sin(angle)};
-}
-
-// The solids that a round body of that place and size could meet, within that reach of it.
-class Surroundings : public b2QueryCallback {
-public:
-    Surroundings(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach) : own_(own) {
-        const float radius = own.GetShape()->m_radius + reach;
-        world.QueryAABB(this, {centre - b2Vec2{radius, radius}, centre + b2Vec2{radius, radius}});
-    }
-
-    const std::vector<const b2Fixture*>& solids() const { return solids_; }
-
-private:
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (fixture->GetBody() != own_.GetBody() && !fixture->IsSensor() &&
-            meet(fixture->GetFilterData(), own_.GetFilterData())) {
-            solids_.push_back(fixture);
-        }
-        return true;
-    }
-
-    const b2Fixture& own_;
-    std::vector<const b2Fixture*> solids_;
-};
-
-// A solid within reach of a round body's surface: the way straight away from it, and the gap.
-struct Neighbour {
-    b2Vec2 away;
-    float gap;
-};
-
-// A solid that has come up round a body, moving or switched on, may hold its centre, so that
-// no way leads away from it, or hold so much of it that the solver would fling it into another.
-struct Neighbours {
-    std::vector<Neighbour> solids;
-    bool buried = false;
-
-    bool sunk() const {
-        return buried || std::ranges::any_of(
-                             solids, [](const Neighbour& solid) { return solid.gap < -sunkDeep; });
-    }
-
-    std::vector<b2Vec2> awayFromThoseWithin(float gap) const {
-        std::vector<b2Vec2> aways;
-        for (const Neighbour& solid : solids) {
-            if (solid.gap <= gap) aways.push_back(solid.away);
-        }
-        return aways;
-    }
-};
-
-Neighbours neighboursOf(b2World& world, const b2Fixture& own, b2Vec2 centre) {
-    const float reach = pinchReach / unitsPerMetre;
-    b2DistanceInput input{};
-    input.proxyA.Set(own.GetShape(), 0);
-    input.transformA.Set(centre, 0);
-    Neighbours neighbours;
-    const Surroundings near(world, own, centre, reach);
-    for (const b2Fixture* solid : near.solids()) {
-        input.proxyB.Set(solid->GetShape(), 0);
-        input.transformB = solid->GetBody()->GetTransform();
-        b2SimplexCache cache{};
-        b2DistanceOutput output{};
-        b2Distance(&output, &cache, &input);
-        const float gap = output.distance - input.proxyA.m_radius - input.proxyB.m_radius;
-        if (output.distance < b2_epsilon) {
-            neighbours.buried = true;
-        } else if (gap <= reach) {
-            const b2Vec2 away = (1 / output.distance) * (output.pointA - output.pointB);
-            neighbours.solids.push_back({away, gap * unitsPerMetre});
-        }
-    }
-    return neighbours;
-}
-
-struct Way {
-    b2Vec2 direction;
-    float openness;  // the cosine of the angle to the solid it comes nearest
-};
-
-// The way that parts most from all the solids, and of those alike the nearest to `wanted`.
-Way openestWay(const std::vector<b2Vec2>& aways, b2Vec2 wanted) {
-    constexpr float alike = 0.02F;
-    std::vector<Way> ways;
-    float best = -1;
-    for (int i = 0; i < headings; ++i) {
-        const b2Vec2 direction = heading(i);
-        float openness = 1;
-        for (const b2Vec2 away : aways) openness = std::min(openness, b2Dot(direction, away));
-        ways.push_back({direction, openness});
-        best = std::max(best, openness);
-    }
-    std::erase_if(ways, [&](const Way& way) { return way.openness < best - alike; });
-    return *std::ranges::max_element(ways, {},
-                                     [&](const Way& way) { return b2Dot(way.direction, wanted); });
-}
-
-// A beam: a box so narrow one way that a ball, squeezed, may be let through it.
-bool thin(const b2Shape& shape) {
-    if (shape.GetType() != b2Shape::e_polygon) return false;
-    const auto& box = static_cast<const b2PolygonShape&>(shape);
-    const std::span corners(box.m_vertices, box.m_count);
-    for (int i = 0; i < box.m_count; ++i) {
-        float depth = 0;
-        for (const b2Vec2 corner : corners) {
-            depth = std::max(depth, b2Dot(box.m_vertices[i] - corner, box.m_normals[i]));
-        }
-        if (depth < squeezable / unitsPerMetre) return true;
-    }
-    return false;
-}
-
-// Whether a round body of that size, grown by `spare`, would meet no solid there, and its centre
-// would get there from `from` without passing through one, or, `throughBeams`, through any but
-// beams.
-bool hasRoom(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 at, float spare,
-             bool throughBeams) {
-    b2CircleShape grown;
-    grown.m_radius = own.GetShape()->m_radius + spare;
-    const b2Transform place(at, b2Rot(0));
-    const b2RayCastInput path{from, at, 1};
-    const Surroundings near(world, own, at, spare + b2Distance(from, at));
-    for (const b2Fixture* solid : near.solids()) {
-        const b2Transform& there = solid->GetBody()->GetTransform();
-        if (b2TestOverlap(&grown, 0, solid->GetShape(), 0, place, there)) return false;
-        b2RayCastOutput hit{};
-        const bool passable = throughBeams && thin(*solid->GetShape());
-        if (!passable && solid->RayCast(&hit, path, 0)) return false;
-    }
-    return true;
-}
-
-// The nearest place within a diameter that has room to spare, the ways nearest to `wanted` first.
-std::optional<b2Vec2> nearestRoom(b2World& world, const b2Fixture& own, b2Vec2 centre,
-                                  b2Vec2 wanted) {
-    std::vector<b2Vec2> ways(headings);
-    for (int i = 0; i < headings; ++i) ways[i] = heading(i);
-    std::ranges::sort(ways, std::greater{}, [&](b2Vec2 way) { return b2Dot(way, wanted); });
-    const float spare = roomToSpare / unitsPerMetre;
-    const float diameter = 2 * own.GetShape()->m_radius;
-    const auto search = [&](float farthest, float step,
-                            bool throughBeams) -> std::optional<b2Vec2> {
-        for (float distance = step; distance <= farthest; distance += step) {
-            for (const b2Vec2 way : ways) {
-                const b2Vec2 at = centre + distance * way;
-                if (hasRoom(world, own, centre, at, spare, throughBeams)) return at;
-            }
-        }
-        return std::nullopt;
-    };
-    return search(diameter, 1 / unitsPerMetre, false);
-}
 
 }  // namespace
 
@@ -333,14 +163,14 @@ void Body::comeOutOfPinch(bool stuck) {
     b2World& world = *physics_.world_;
     const b2Fixture& own = *body_->GetFixtureList();
     const b2Vec2 centre = body_->GetPosition();
-    const Neighbours neighbours = neighboursOf(world, own, centre);
+    const room::Neighbours neighbours = room::neighboursOf(world, own, centre);
     if (neighbours.solids.size() < 2 && !neighbours.buried && !stuck) return;
     b2Vec2 wanted = body_->GetLinearVelocity();
     const float speed = wanted.Normalize();
 
-    const Way slide = openestWay(neighbours.awayFromThoseWithin(touching), wanted);
+    const room::Way slide = room::openestWay(neighbours.awayFromThoseWithin(touching), wanted);
     if (slide.openness < slidable || neighbours.sunk() || stuck) {
-        if (const auto room = nearestRoom(world, own, centre, wanted)) {
+        if (const auto room = room::nearestRoom(world, own, centre, wanted)) {
             b2Vec2 out = *room - centre;
             out.Normalize();
             body_->SetTransform(*room, body_->GetAngle());
@@ -350,7 +180,8 @@ void Body::comeOutOfPinch(bool stuck) {
     }
     const std::vector<b2Vec2> bouncedOff = neighbours.awayFromThoseWithin(touching);
     if (bouncedOff.empty()) return;
-    const Way way = openestWay(neighbours.awayFromThoseWithin(pinchReach), wanted);
+    const room::Way way =
+        room::openestWay(neighbours.awayFromThoseWithin(room::pinchReach), wanted);
     if (way.openness >= openEnough || b2Dot(wanted, way.direction) >= openEnough) return;
 
     // A little away from what it bounced off: the solver does not move a ball that slides along
@@ -363,15 +194,15 @@ void Body::comeOutOfPinch(bool stuck) {
 
 bool Body::canGoBackTo(Vec2 at) const {
     constexpr float mayTouch = -1;  // units: a ball that rolled along a wall touched it
-    return hasRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(), toMetres(at),
-                   mayTouch / unitsPerMetre, true);
+    return room::hasRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(),
+                         toMetres(at), mayTouch / unitsPerMetre, true);
 }
 
 std::optional<Vec2> Body::roomNearby(Vec2 wanted) const {
     b2Vec2 way = toMetres(wanted);
     way.Normalize();
     const auto room =
-        nearestRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(), way);
+        room::nearestRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(), way);
     if (!room) return std::nullopt;
     return toUnits(*room);
 }
