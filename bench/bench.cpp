@@ -151,7 +151,7 @@ void drawingAFrameOfPlay(benchmark::State& state) {
     const auto canvas = [&] {
         return blankBitmap(static_cast<int>(screen.width), static_cast<int>(screen.height), true);
     };
-    const Bitmap partCanvas = canvas();
+    const Canvas partCanvas{canvas(), 1};
     const Bitmap wholeCanvas = canvas();
     inPart.update(table.runtime().stage.drawList(), screen, partCanvas);
     whole.paint(table.runtime().stage.drawList(), screen, wholeCanvas);

@@ -1,8 +1,6 @@
 #include "desktop/Painter.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 
 #include "desktop/coverage.h"
 #include "desktop/veil.h"
@@ -11,22 +9,6 @@ namespace tolvaro {
 namespace {
 
 constexpr float leastVisibleAlpha = 0.5F / 255;
-
-// Canvases told apart for as long as they live: a canvas made after another is gone may have its
-// address. None for a canvas that cannot be marked, which is never taken to hold a frame.
-std::uint64_t canvasId(const Bitmap& canvas) {
-    static const cairo_user_data_key_t key{};
-    static std::atomic<std::uint64_t> marked = 0;
-    if (const void* id = cairo_surface_get_user_data(canvas.get(), &key)) {
-        return *static_cast<const std::uint64_t*>(id);
-    }
-    auto id = std::make_unique<std::uint64_t>(++marked);
-    const auto forget = [](void* gone) { delete static_cast<std::uint64_t*>(gone); };
-    if (cairo_surface_set_user_data(canvas.get(), &key, id.get(), forget) != CAIRO_STATUS_SUCCESS) {
-        return 0;
-    }
-    return *id.release();
-}
 
 }  // namespace
 
@@ -63,35 +45,36 @@ void Painter::paint(const DrawList& list, Size screen, const Bitmap& canvas) {
     stamps_.endFrame();
 }
 
-std::vector<PixelBox> Painter::update(DrawList list, Size screen, const Bitmap& canvas) {
+std::vector<PixelBox> Painter::update(DrawList list, Size screen, const Canvas& canvas) {
     std::erase_if(list, [](const DrawItem& item) { return item.alpha < leastVisibleAlpha; });
-    const Layout layout = layoutOf(screen, canvas);
+    const Bitmap& pixels = canvas.pixels;
+    const Layout layout = layoutOf(screen, pixels);
     stamps_.startFrame();
 
     if (shown_) holdFadingVeils(list, shown_->list, layout.view, layout.visible);
-    Plan onShow = plan(shown_, list, layout, canvas);
+    Plan onShow = plan(shown_, list, layout, canvas.generation);
+    stamps_.use(onShow.placed);
     std::vector<PixelBox> painted{layout.whole};
     if (onShow.regions) {
         painted = *onShow.regions;
-        paintOver(canvas, list, onShow.placed, painted, layout);
+        paintOver(pixels, list, onShow.placed, painted, layout);
     } else {
-        repaint(list, onShow.placed, layout, canvas);
+        repaint(list, onShow.placed, layout, pixels);
     }
-    cairo_surface_flush(canvas.get());
+    cairo_surface_flush(pixels.get());
     stamps_.endFrame();
-    shown_ = Shown{std::move(list),  std::move(onShow.placed), screen,
-                   canvasId(canvas), layout.canvasSize,        stamps_.frame()};
+    shown_ = Shown{std::move(list),   std::move(onShow.placed), screen,
+                   canvas.generation, layout.canvasSize,        stamps_.frame()};
     return painted;
 }
 
 // What the canvas held can be kept only while the stamps it was painted with are.
 Painter::Plan Painter::plan(const std::optional<Shown>& was, const DrawList& list,
-                            const Layout& layout, const Bitmap& canvas) {
+                            const Layout& layout, std::uint64_t generation) {
     // Below half the screen, painting only the changes is the quicker.
     constexpr double mostPaintedInPart = 0.5;
 
-    const std::uint64_t id = canvasId(canvas);
-    const bool comparable = was && stamps_.keeps(was->frame) && id != 0 && was->canvas == id &&
+    const bool comparable = was && stamps_.keeps(was->frame) && was->generation == generation &&
                             was->canvasSize == layout.canvasSize && was->screen == layout.screen;
     Plan plan{std::vector<Placed>(list.size()), std::nullopt};
     std::vector<PixelBox> changed;
@@ -115,7 +98,6 @@ Painter::Plan Painter::plan(const std::optional<Shown>& was, const DrawList& lis
             plan.placed[j] = place(list[j], layout.view, layout.visible);
         }
     }
-    for (const Placed& item : plan.placed) stamps_.use(item);
 
     std::vector<PixelBox> regions = regionsAround(changed);
     std::int64_t painted = 0;
@@ -145,7 +127,7 @@ void Painter::paintOver(const Bitmap& canvas, const DrawList& list,
         const PixelBox& box = placed[j].box;
         if (std::ranges::any_of(regions,
                                 [&](const PixelBox& region) { return region.meets(box); })) {
-            draw(pen, list[j], layout.view * list[j].transform, placed[j].stamp);
+            draw(pen, list[j], layout.view * list[j].transform, placed[j]);
         }
     }
 }
@@ -164,26 +146,27 @@ void Painter::repaint(const DrawList& list, const std::vector<Placed>& placed, c
         return;
     }
     DrawList beneath(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(*split));
-    Plan plan = this->plan(beneath_.shown(), beneath, layout, beneath_.canvas());
-    // A veil that comes after much has changed: this frame is painted whole, and what lies
-    // beneath it in the next.
-    if (!plan.regions && !(veil && beneath_.follows(frame))) {
+    Plan plan = this->plan(beneath_.shown(), beneath, layout, beneath_.canvas().generation);
+    if (!beneath_.paintsBeneath(plan.regions.has_value(), veil.has_value(), frame)) {
         paintOver(canvas, list, placed, {layout.whole}, layout);
-        beneath_.paintedWhole(list.size(), veil, frame);
+        beneath_.paintedOver(list.size(), veil, std::nullopt, frame);
         return;
     }
-    paintOver(beneath_.canvas(), beneath, plan.placed,
-              plan.regions.value_or(std::vector{layout.whole}), layout);
-    beneath_.holds({std::move(beneath), std::move(plan.placed), layout.screen,
-                    canvasId(beneath_.canvas()), layout.canvasSize, frame},
-                   list.size(), veil);
+    stamps_.use(plan.placed);
+    const Canvas& under = beneath_.canvas();
+    paintOver(under.pixels, beneath, plan.placed, plan.regions.value_or(std::vector{layout.whole}),
+              layout);
+    beneath_.paintedOver(list.size(), veil,
+                         Shown{std::move(beneath), std::move(plan.placed), layout.screen,
+                               under.generation, layout.canvasSize, frame},
+                         frame);
 
     // Beyond the screen, both canvases are black.
     const PixelBox& visible = layout.visible;
     if (veil) {
         const auto& shape = std::get<ShapeLook>(list[*veil].look);
-        veilOver(beneath_.canvas(), premultiplied(shape.fill, list[*veil].alpha), canvas,
-                 visible.left, visible.top, visible.right, visible.bottom);
+        veilOver(under.pixels, premultiplied(shape.fill, list[*veil].alpha), canvas, visible.left,
+                 visible.top, visible.right, visible.bottom);
     }
     const Pen owner(cairo_create(canvas.get()));
     cairo_t* pen = owner.get();
@@ -191,12 +174,12 @@ void Painter::repaint(const DrawList& list, const std::vector<Placed>& placed, c
     cairo_clip(pen);
     if (!veil) {
         cairo_set_operator(pen, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(pen, beneath_.canvas().get(), 0, 0);
+        cairo_set_source_surface(pen, under.pixels.get(), 0, 0);
         cairo_paint(pen);
         cairo_set_operator(pen, CAIRO_OPERATOR_OVER);
     }
     for (std::size_t j = veil ? *veil + 1 : *split; j < list.size(); ++j) {
-        draw(pen, list[j], layout.view * list[j].transform, placed[j].stamp);
+        draw(pen, list[j], layout.view * list[j].transform, placed[j]);
     }
 }
 
@@ -205,10 +188,10 @@ Placed Painter::place(const DrawItem& item, const Transform& view, const PixelBo
     if (const auto* shape = std::get_if<ShapeLook>(&item.look)) {
         const auto [whole, box] = shapeSpan(item, place, *shape);
         const PixelBox onCanvas = within(shifted(box, whole), visible);
-        if (onCanvas.empty() || plain(place, *shape)) return {nullptr, onCanvas};
-        return {stamps_.of(item, place, *shape), onCanvas};
+        if (onCanvas.empty() || plain(place, *shape)) return {.box = onCanvas};
+        return {.shape = stamps_.of(item, place, *shape), .box = onCanvas};
     }
-    Stamp* stamp = nullptr;
+    std::shared_ptr<Stamp> stamp;
     if (const auto* picture = std::get_if<PictureLook>(&item.look)) {
         // Drawn unless it lies wholly outside; then its stamp need not be made.
         Transform unscaled = place;
@@ -223,9 +206,9 @@ Placed Painter::place(const DrawItem& item, const Transform& view, const PixelBo
     } else {
         stamp = stamps_.of(item, place, std::get<TextLook>(item.look));
     }
-    if (stamp == nullptr || !stamp->pixels) return {};
+    if (!stamp || !stamp->pixels) return {};
     const Size size{widthOf(stamp->pixels), heightOf(stamp->pixels)};
-    Placed placed{stamp, within(printedBox(size, place), visible), std::nullopt};
+    Placed placed{.stamp = stamp, .box = within(printedBox(size, place), visible)};
     if (const Transform onCanvas = stampPlace(size, place);
         finite(onCanvas) && !upright(onCanvas)) {
         placed.turn = turnKey(splitPlace(onCanvas).second);
@@ -253,7 +236,9 @@ void Painter::print(cairo_t* pen, Stamp& stamp, const Transform& place, float al
     cairo_paint_with_alpha(pen, alpha);
 }
 
-void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place, Stamp* stamp) {
+// An item whose stamp the cache has let go is not drawn.
+void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place,
+                   const Placed& placed) {
     const auto* shape = std::get_if<ShapeLook>(&item.look);
     if (shape != nullptr && plain(place, *shape)) {
         cairo_save(pen);
@@ -264,19 +249,23 @@ void Painter::draw(cairo_t* pen, const DrawItem& item, const Transform& place, S
         cairo_restore(pen);
         return;
     }
-    if (stamp == nullptr || !stamp->pixels) return;
-    cairo_save(pen);
     if (shape != nullptr) {
+        const std::shared_ptr<ShapeStamp> stamp = placed.shape.lock();
+        if (!stamp) return;
         const auto [whole, box] = shapeSpan(item, place, *shape);
         const PixelBox onCanvas = shifted(box, whole);
-        cairo_set_source_surface(pen, Stamps::shapeAt(*stamp, *shape, item.alpha).get(),
-                                 onCanvas.left, onCanvas.top);
+        cairo_save(pen);
+        cairo_set_source_surface(pen, stamp->at(item.alpha).get(), onCanvas.left, onCanvas.top);
         cairo_paint(pen);
-    } else {
-        const auto* picture = std::get_if<PictureLook>(&item.look);
-        if (picture != nullptr && picture->additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
-        print(pen, *stamp, place, item.alpha);
+        cairo_restore(pen);  // and so lets go of the pixels
+        return;
     }
+    const std::shared_ptr<Stamp> stamp = placed.stamp.lock();
+    if (!stamp || !stamp->pixels) return;
+    cairo_save(pen);
+    const auto* picture = std::get_if<PictureLook>(&item.look);
+    if (picture != nullptr && picture->additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
+    print(pen, *stamp, place, item.alpha);
     cairo_restore(pen);
 }
 

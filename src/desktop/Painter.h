@@ -19,11 +19,12 @@ public:
 
     // Brings a canvas that holds this painter's last frame up to the list, painting again only
     // where the two frames can differ, and answers those places: none when nothing changed, the
-    // whole canvas when it was all painted. The first frame, and the first after `forget`, a
-    // change of canvas or screen, or a change over most of the screen, is painted whole.
-    std::vector<PixelBox> update(DrawList list, Size screen, const Bitmap& canvas);
+    // whole canvas when it was all painted. The first frame, and the first after `forget`, on a
+    // canvas of another generation or for another screen, or after a change over most of the
+    // screen, is painted whole.
+    std::vector<PixelBox> update(DrawList list, Size screen, const Canvas& canvas);
 
-    // For when the canvas no longer holds the last frame.
+    // For when what shows the canvas no longer shows the last frame.
     void forget() { shown_.reset(); }
 
     // From the screen's pixels to the canvas's.
@@ -48,14 +49,14 @@ private:
 
     static Layout layoutOf(Size screen, const Bitmap& canvas);
     Plan plan(const std::optional<Shown>& was, const DrawList& list, const Layout& layout,
-              const Bitmap& canvas);
+              std::uint64_t generation);
     void paintOver(const Bitmap& canvas, const DrawList& list, const std::vector<Placed>& placed,
                    const std::vector<PixelBox>& regions, const Layout& layout);
     void repaint(const DrawList& list, const std::vector<Placed>& placed, const Layout& layout,
                  const Bitmap& canvas);
 
     Placed place(const DrawItem& item, const Transform& view, const PixelBox& visible);
-    void draw(cairo_t* pen, const DrawItem& item, const Transform& place, Stamp* stamp);
+    void draw(cairo_t* pen, const DrawItem& item, const Transform& place, const Placed& placed);
     void print(cairo_t* pen, Stamp& stamp, const Transform& place, float alpha);
 
     Stamps stamps_;

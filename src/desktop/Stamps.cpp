@@ -96,57 +96,69 @@ bool Stamps::keeps(std::uint64_t frameUsed) const {
 }
 
 void Stamps::endFrame() {
-    const auto stale = [this](const auto& entry) { return !keeps(entry.second.lastUsed); };
+    const auto stale = [this](const auto& entry) { return !keeps(entry.second->lastUsed); };
     std::erase_if(pictures_, stale);
     std::erase_if(texts_, stale);
     std::erase_if(shapes_, stale);
-    for (auto& [key, stamp] : pictures_) std::erase_if(stamp.turned, stale);
-    for (auto& [key, stamp] : texts_) std::erase_if(stamp.turned, stale);
+    const auto staleCopy = [this](const auto& entry) { return !keeps(entry.second.lastUsed); };
+    for (auto& [key, stamp] : pictures_) std::erase_if(stamp->turned, staleCopy);
+    for (auto& [key, stamp] : texts_) std::erase_if(stamp->turned, staleCopy);
 }
 
-void Stamps::use(const Placed& placed) const {
-    if (placed.stamp == nullptr) return;
-    placed.stamp->lastUsed = frame_;
-    if (!placed.turn) return;
-    if (const auto copy = placed.stamp->turned.find(*placed.turn);
-        copy != placed.stamp->turned.end()) {
-        copy->second.lastUsed = frame_;
+void Stamps::use(const std::vector<Placed>& placed) const {
+    for (const Placed& item : placed) {
+        if (const std::shared_ptr<ShapeStamp> shape = item.shape.lock()) shape->lastUsed = frame_;
+        const std::shared_ptr<Stamp> stamp = item.stamp.lock();
+        if (!stamp) continue;
+        stamp->lastUsed = frame_;
+        if (!item.turn) continue;
+        if (const auto copy = stamp->turned.find(*item.turn); copy != stamp->turned.end()) {
+            copy->second.lastUsed = frame_;
+        }
     }
 }
 
-Stamp& Stamps::stamp(auto& stamps, auto key, auto make) {
+template <class T, class Key>
+std::shared_ptr<T> Stamps::stamp(std::map<Key, std::shared_ptr<T>>& stamps, Key key, auto make) {
     const auto [entry, added] = stamps.try_emplace(std::move(key));
-    if (added) make(entry->second);
-    entry->second.lastUsed = frame_;
+    if (added) entry->second = make();
+    entry->second->lastUsed = frame_;
     return entry->second;
 }
 
-Stamp* Stamps::of(const DrawItem& item, const Transform& place, const PictureLook& look) {
+std::shared_ptr<Stamp> Stamps::of(const DrawItem& item, const Transform& place,
+                                  const PictureLook& look) {
     // Rounded up, so that tiles which meet in the layout leave no seam.
     const auto pixels = [](float length) { return static_cast<int>(std::ceil(length - 0.01F)); };
     const int width = pixels(item.size.width * place.xAxis.length());
     const int height = pixels(item.size.height * place.yAxis.length());
     if (width < 1 || height < 1) return nullptr;
 
-    const PictureKey key{look.image.get(), look.cell ? look.cell->index : 0, width, height,
-                         std::bit_cast<std::uint32_t>(look.tint)};
-    const auto make = [&](Stamp& made) {
-        made.pixels = resized(gallery_.pixels(*look.image), look, width, height);
-    };
-    return &stamp(pictures_, key, make);
+    const PictureKey key{.image = look.image.get(),
+                         .cell = look.cell ? look.cell->index : 0,
+                         .width = width,
+                         .height = height,
+                         .tint = std::bit_cast<std::uint32_t>(look.tint)};
+    return stamp(pictures_, key, [&] {
+        return std::make_shared<Stamp>(
+            Stamp{resized(gallery_.pixels(*look.image), look, width, height)});
+    });
 }
 
-Stamp* Stamps::of(const DrawItem& /*item*/, const Transform& place, const TextLook& look) {
+std::shared_ptr<Stamp> Stamps::of(const DrawItem& /*item*/, const Transform& place,
+                                  const TextLook& look) {
     const float size = look.fontSize * place.yAxis.length();
-    const TextKey key{look.text, size, std::bit_cast<std::uint32_t>(look.color)};
-    const auto make = [&](Stamp& made) { made.pixels = font_.render(look.text, size, look.color); };
-    return &stamp(texts_, key, make);
+    TextKey key{.text = look.text, .size = size, .color = std::bit_cast<std::uint32_t>(look.color)};
+    return stamp(texts_, std::move(key), [&] {
+        return std::make_shared<Stamp>(Stamp{font_.render(look.text, size, look.color)});
+    });
 }
 
 // A shape is drawn into pixels of its own first, as a turned stamp is, so that its edges do not
 // depend on the clip. A plain upright rectangle is a box, whose edges do not either, and which may
 // be as large as the screen.
-Stamp* Stamps::of(const DrawItem& item, const Transform& place, const ShapeLook& look) {
+std::shared_ptr<ShapeStamp> Stamps::of(const DrawItem& item, const Transform& place,
+                                       const ShapeLook& look) {
     const auto span = shapeSpan(item, place, look);
     const Vec2 whole = span.first;
     const PixelBox box = span.second;
@@ -155,22 +167,23 @@ Stamp* Stamps::of(const DrawItem& item, const Transform& place, const ShapeLook&
     std::vector<std::pair<float, float>> corners;
     for (const Vec2 corner : look.corners) corners.emplace_back(corner.x, corner.y);
     const std::optional<Color> colour = oneColour(look);
-    ShapeKey key{std::bit_cast<std::uint32_t>(look.fill),
-                 std::bit_cast<std::uint32_t>(look.stroke),
-                 look.strokeWidth,
-                 look.cornerRadius,
-                 std::move(corners),
-                 item.size.width,
-                 item.size.height,
-                 turnKey(fraction),
-                 colour ? std::nullopt : std::optional{item.alpha}};
-    const auto make = [&](Stamp& made) {
-        made.pixels = blankBitmap(box.width(), box.height());
+    ShapeKey key{.fill = std::bit_cast<std::uint32_t>(look.fill),
+                 .stroke = std::bit_cast<std::uint32_t>(look.stroke),
+                 .strokeWidth = look.strokeWidth,
+                 .cornerRadius = look.cornerRadius,
+                 .corners = std::move(corners),
+                 .width = item.size.width,
+                 .height = item.size.height,
+                 .fraction = turnKey(fraction),
+                 .alpha = colour ? std::nullopt : std::optional{item.alpha}};
+    const auto make = [&] {
+        Bitmap pixels = blankBitmap(box.width(), box.height());
+        Bitmap coverage;
         if (colour) {
-            made.coverage =
+            coverage =
                 Bitmap(cairo_image_surface_create(CAIRO_FORMAT_A8, box.width(), box.height()));
         }
-        const Pen pen(cairo_create((colour ? made.coverage : made.pixels).get()));
+        const Pen pen(cairo_create((colour ? coverage : pixels).get()));
         cairo_translate(pen.get(), -box.left, -box.top);
         transformBy(pen.get(), fraction);
         traceOutline(pen.get(), item.size, look);
@@ -182,25 +195,28 @@ Stamp* Stamps::of(const DrawItem& item, const Transform& place, const ShapeLook&
             } else {
                 cairo_fill(pen.get());
             }
-            colourCoverage(made.coverage, premultiplied(*colour, item.alpha), made.pixels);
-            made.alpha = item.alpha;
-            return;
+            colourCoverage(coverage, premultiplied(*colour, item.alpha), pixels);
+        } else {
+            setColor(pen.get(), look.fill, item.alpha);
+            cairo_fill_preserve(pen.get());
+            setColor(pen.get(), look.stroke, item.alpha);
+            cairo_set_line_width(pen.get(), look.strokeWidth);
+            cairo_stroke(pen.get());
         }
-        setColor(pen.get(), look.fill, item.alpha);
-        cairo_fill_preserve(pen.get());
-        setColor(pen.get(), look.stroke, item.alpha);
-        cairo_set_line_width(pen.get(), look.strokeWidth);
-        cairo_stroke(pen.get());
+        return std::make_shared<ShapeStamp>(std::move(coverage), colour, std::move(pixels),
+                                            item.alpha);
     };
-    return &stamp(shapes_, std::move(key), make);
+    return stamp(shapes_, std::move(key), make);
 }
 
-const Bitmap& Stamps::shapeAt(Stamp& stamp, const ShapeLook& look, float alpha) {
-    if (const std::optional<Color> colour = oneColour(look); colour && stamp.alpha != alpha) {
-        colourCoverage(stamp.coverage, premultiplied(*colour, alpha), stamp.pixels);
-        stamp.alpha = alpha;
+const Bitmap& ShapeStamp::at(float alpha) {
+    if (!colour_ || alpha == alpha_) return pixels_;
+    if (cairo_surface_get_reference_count(pixels_.get()) > 1) {
+        pixels_ = blankBitmap(widthOf(pixels_), heightOf(pixels_));
     }
-    return stamp.pixels;
+    colourCoverage(coverage_, premultiplied(*colour_, alpha), pixels_);
+    alpha_ = alpha;
+    return pixels_;
 }
 
 // Cairo samples a turned picture a little differently under each clip, and a frame painted in

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "desktop/Font.h"
@@ -14,6 +14,7 @@
 
 namespace tolvaro {
 
+// A picture or a text at the size it is shown in.
 struct Stamp {
     // A copy turned or flipped as the stamp lands, for one place within a pixel.
     struct Turned {
@@ -25,28 +26,54 @@ struct Stamp {
     Bitmap pixels;
     std::uint64_t lastUsed = 0;
     std::map<TurnKey, Turned> turned;
+};
 
-    // A shape of one colour keeps how much of each pixel it covers, and holds in `pixels` that
-    // colour at the alpha it was last drawn at.
-    Bitmap coverage;
-    float alpha = 0;
+// A shape drawn into pixels of its own. One of one colour keeps how much of each pixel it covers,
+// and is coloured for the alpha it is laid at; any other is drawn at its alpha once.
+class ShapeStamp {
+public:
+    ShapeStamp(Bitmap coverage, std::optional<Color> colour, Bitmap pixels, float alpha)
+        : coverage_(std::move(coverage)),
+          colour_(colour),
+          pixels_(std::move(pixels)),
+          alpha_(alpha) {}
+
+    // The pixels to lay at that alpha. Those laid before are coloured again in place only when
+    // nothing else holds them, such as a pen that has yet to lay them.
+    const Bitmap& at(float alpha);
+
+    std::uint64_t lastUsed = 0;
+
+private:
+    Bitmap coverage_;
+    std::optional<Color> colour_;
+    Bitmap pixels_;
+    float alpha_;
 };
 
 // What an item of a frame looks like on the canvas: its stamp, if it has one, and every pixel that
-// drawing it can touch.
+// drawing it can touch. The stamp is the cache's, and gone once the cache has let it go.
 struct Placed {
-    Stamp* stamp = nullptr;
+    std::weak_ptr<Stamp> stamp;       // of a picture or a text
+    std::weak_ptr<ShapeStamp> shape;  // of a shape that is not plain
     PixelBox box;
     std::optional<TurnKey> turn;  // of a stamp that lands turned, whose copy is then in use
 };
 
-// A frame as it was painted on a canvas. Its stamps are the cache's, and live as long as the cache
-// `keeps` what was used in `frame`.
+// The pixels that frames are painted on. Whoever makes new ones counts a new generation, and a
+// painter takes a canvas of another generation to hold nothing yet, wherever its pixels lie.
+struct Canvas {
+    Bitmap pixels;
+    std::uint64_t generation = 0;
+};
+
+// A frame as it was painted on a canvas. Its stamps are there for as long as the cache `keeps` what
+// was used in `frame`.
 struct Shown {
     DrawList list;  // only the visible items
     std::vector<Placed> placed;
     Size screen;
-    std::uint64_t canvas = 0;  // which canvas, told apart from every other the game made
+    std::uint64_t generation = 0;  // of the canvas
     Size canvasSize;
     std::uint64_t frame = 0;
 };
@@ -63,37 +90,58 @@ public:
     bool keeps(std::uint64_t frameUsed) const;
 
     // Nothing for a picture too small to show, or a plain shape, which is drawn as it is.
-    Stamp* of(const DrawItem& item, const Transform& place, const PictureLook& look);
-    Stamp* of(const DrawItem& item, const Transform& place, const TextLook& look);
-    Stamp* of(const DrawItem& item, const Transform& place, const ShapeLook& look);
+    std::shared_ptr<Stamp> of(const DrawItem& item, const Transform& place,
+                              const PictureLook& look);
+    std::shared_ptr<Stamp> of(const DrawItem& item, const Transform& place, const TextLook& look);
+    std::shared_ptr<ShapeStamp> of(const DrawItem& item, const Transform& place,
+                                   const ShapeLook& look);
 
-    // A stamp placed in a frame that stays on show is used in this one too.
-    void use(const Placed& placed) const;
+    // The stamps of a frame that stays on show are used in this one too.
+    void use(const std::vector<Placed>& placed) const;
 
     // The stamp's copy for that place within a pixel, made unless it was.
     const Stamp::Turned& turned(Stamp& stamp, const Transform& fraction) const;
 
-    // The pixels to lay for a shape's stamp at that alpha.
-    static const Bitmap& shapeAt(Stamp& stamp, const ShapeLook& look, float alpha);
-
     std::size_t size() const { return pictures_.size() + texts_.size() + shapes_.size(); }
 
 private:
-    using PictureKey = std::tuple<const Image*, int, int, int, std::uint32_t>;
-    using TextKey = std::tuple<std::string, float, std::uint32_t>;
-    // The look, the size, the place within a pixel, and the alpha of a shape that is not of one
-    // colour: its outline over its fill would not be drawn at another alpha by laying it fainter.
-    using ShapeKey =
-        std::tuple<std::uint32_t, std::uint32_t, float, float, std::vector<std::pair<float, float>>,
-                   float, float, TurnKey, std::optional<float>>;
+    struct PictureKey {
+        const Image* image;
+        int cell;
+        int width;
+        int height;
+        std::uint32_t tint;
+        auto operator<=>(const PictureKey&) const = default;
+    };
+    struct TextKey {
+        std::string text;
+        float size;
+        std::uint32_t color;
+        auto operator<=>(const TextKey&) const = default;
+    };
+    struct ShapeKey {
+        std::uint32_t fill;
+        std::uint32_t stroke;
+        float strokeWidth;
+        float cornerRadius;
+        std::vector<std::pair<float, float>> corners;
+        float width;
+        float height;
+        TurnKey fraction;  // the place within a pixel
+        // Of a shape that is not of one colour: its outline over its fill would not be drawn at
+        // another alpha by laying it fainter.
+        std::optional<float> alpha;
+        auto operator<=>(const ShapeKey&) const = default;
+    };
 
-    Stamp& stamp(auto& stamps, auto key, auto make);
+    template <class T, class Key>
+    std::shared_ptr<T> stamp(std::map<Key, std::shared_ptr<T>>& stamps, Key key, auto make);
 
     Gallery& gallery_;
     Font& font_;
-    std::map<PictureKey, Stamp> pictures_;
-    std::map<TextKey, Stamp> texts_;
-    std::map<ShapeKey, Stamp> shapes_;
+    std::map<PictureKey, std::shared_ptr<Stamp>> pictures_;
+    std::map<TextKey, std::shared_ptr<Stamp>> texts_;
+    std::map<ShapeKey, std::shared_ptr<ShapeStamp>> shapes_;
     std::uint64_t frame_ = 0;
 };
 

@@ -123,15 +123,15 @@ void Window::present(DrawList list) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr) fail("cannot draw into the window");
 
-    if (!canvas_ || widthOf(canvas_) != surface->w || heightOf(canvas_) != surface->h) {
-        canvas_ = blankBitmap(surface->w, surface->h, true);
-        painter_.forget();
+    const Bitmap& canvas = canvas_.pixels;
+    if (!canvas || widthOf(canvas) != surface->w || heightOf(canvas) != surface->h) {
+        canvas_ = {blankBitmap(surface->w, surface->h, true), canvas_.generation + 1};
     }
     const std::vector<PixelBox> changed = painter_.update(std::move(list), screen_, canvas_);
     if (changed.empty()) return;
 
-    const int stride = cairo_image_surface_get_stride(canvas_.get());
-    const unsigned char* pixels = cairo_image_surface_get_data(canvas_.get());
+    const int stride = cairo_image_surface_get_stride(canvas.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(canvas.get());
     const int bytesPerPixel = surface->format->BytesPerPixel;
     std::vector<SDL_Rect> rectangles;
     for (const PixelBox& box : changed) {

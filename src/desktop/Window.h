@@ -33,7 +33,7 @@ private:
     Size screen_;
     Painter& painter_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
-    Bitmap canvas_;
+    Canvas canvas_;
 };
 
 }  // namespace tolvaro

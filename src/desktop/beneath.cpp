@@ -44,13 +44,14 @@ void holdFadingVeils(DrawList& list, const DrawList& was, const Transform& view,
 }
 
 void Beneath::keepCanvasLike(const Bitmap& canvas) {
-    if (canvas_ && widthOf(canvas_) == widthOf(canvas) && heightOf(canvas_) == heightOf(canvas)) {
+    const Bitmap& pixels = canvas_.pixels;
+    if (pixels && widthOf(pixels) == widthOf(canvas) && heightOf(pixels) == heightOf(canvas)) {
         return;
     }
     const bool opaque = cairo_image_surface_get_format(canvas.get()) == CAIRO_FORMAT_RGB24;
-    canvas_ = blankBitmap(widthOf(canvas), heightOf(canvas), opaque);
+    canvas_ = {blankBitmap(widthOf(canvas), heightOf(canvas), opaque), canvas_.generation + 1};
     shown_.reset();
-    const Pen pen(cairo_create(canvas_.get()));
+    const Pen pen(cairo_create(canvas_.pixels.get()));
     setColor(pen.get(), black);
     cairo_paint(pen.get());
 }
@@ -58,24 +59,15 @@ void Beneath::keepCanvasLike(const Bitmap& canvas) {
 std::optional<std::size_t> Beneath::split(std::size_t items, std::optional<std::size_t> veil,
                                           std::uint64_t frame) const {
     if (veil) return veil;
-    if (follows(frame) && above_ <= items) return items - above_;
+    if (state(frame) != State::idle && above_ <= items) return items - above_;
     return std::nullopt;
 }
 
-void Beneath::paintedWhole(std::size_t items, std::optional<std::size_t> veil,
-                           std::uint64_t frame) {
-    shown_.reset();
-    frame_ = veil ? frame : 0;
-    rememberAbove(items, veil);
-}
-
-void Beneath::holds(Shown shown, std::size_t items, std::optional<std::size_t> veil) {
-    frame_ = shown.frame;
-    shown_ = std::move(shown);
-    rememberAbove(items, veil);
-}
-
-void Beneath::rememberAbove(std::size_t items, std::optional<std::size_t> veil) {
+void Beneath::paintedOver(std::size_t items, std::optional<std::size_t> veil,
+                          std::optional<Shown> painted, std::uint64_t frame) {
+    last_ = painted ? State::kept : veil ? State::awaited : State::idle;
+    frame_ = frame;
+    shown_ = std::move(painted);
     if (veil) above_ = items - *veil - 1;
 }
 

@@ -22,16 +22,20 @@ std::optional<std::size_t> lastVeil(const DrawList& list, const Transform& view,
 void holdFadingVeils(DrawList& list, const DrawList& was, const Transform& view,
                      const PixelBox& visible);
 
-// The canvas beneath, from one frame that changes most pixels to the next. It is
-// - idle while no veil was in the frame before, nor had just gone: such a frame is painted whole;
-// - awaited when the frame before had a veil but was painted whole, as when the veil came after
-//   much had changed: in this frame, what lies beneath is painted on it whole;
-// - kept when the frame before brought it up to date: it holds the items beneath the veil or,
-//   once the veil has gone, those beneath what lay above it. Then only what changed there is
-//   painted again.
-// What it holds stays known while it is idle, for as long as its stamps are kept.
+// The canvas beneath, from one frame that changes most pixels to the next. What it holds stays
+// known while it is idle, for as long as its stamps are kept.
 class Beneath {
 public:
+    enum class State {
+        idle,  // no veil was in the frame before, nor had just gone: such a frame is painted whole
+        awaited,  // the frame before had a veil but was painted whole, as when the veil came after
+                  // much had changed: in this frame, what lies beneath is painted on it whole
+        kept,     // the frame before brought it up to date: it holds the items beneath the veil
+                  // or, once the veil has gone, those beneath what lay above it
+    };
+
+    State state(std::uint64_t frame) const { return frame_ + 1 == frame ? last_ : State::idle; }
+
     // Made the size of the canvas, and black, on the first frame that changes most pixels: the
     // first touch of a large canvas's memory takes milliseconds, better spent on a frame that is
     // painted whole anyway.
@@ -42,25 +46,26 @@ public:
     std::optional<std::size_t> split(std::size_t items, std::optional<std::size_t> veil,
                                      std::uint64_t frame) const;
 
-    // Kept or awaited in the frame before.
-    bool follows(std::uint64_t frame) const { return frame_ + 1 == frame; }
+    // Whether to paint what lies beneath on this canvas, and lay it on the frame: where that can
+    // be done in part, or where a veil awaits it. Otherwise the frame is painted whole.
+    bool paintsBeneath(bool inPart, bool veiled, std::uint64_t frame) const {
+        return inPart || (veiled && state(frame) != State::idle);
+    }
 
-    const Bitmap& canvas() const { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
     const std::optional<Shown>& shown() const { return shown_; }
 
-    // The whole frame was painted instead.
-    void paintedWhole(std::size_t items, std::optional<std::size_t> veil, std::uint64_t frame);
-
-    // The canvas now holds this.
-    void holds(Shown shown, std::size_t items, std::optional<std::size_t> veil);
+    // After a frame that was laid over it, it holds `painted`; after one that was painted whole
+    // instead, it holds nothing, and is awaited if there was a veil.
+    void paintedOver(std::size_t items, std::optional<std::size_t> veil,
+                     std::optional<Shown> painted, std::uint64_t frame);
 
 private:
-    void rememberAbove(std::size_t items, std::optional<std::size_t> veil);
-
-    Bitmap canvas_;
+    Canvas canvas_;
     std::optional<Shown> shown_;
-    std::uint64_t frame_ = 0;  // that it was kept or awaited in
-    std::size_t above_ = 0;    // how many items lay above the last veil
+    State last_ = State::idle;  // as it was left in `frame_`
+    std::uint64_t frame_ = 0;
+    std::size_t above_ = 0;  // how many items lay above the last veil
 };
 
 }  // namespace tolvaro

@@ -43,7 +43,7 @@ public:
 
     // Both canvases start anew at that size, as when the window is resized.
     void canvasOf(int width, int height) {
-        partCanvas_ = blankBitmap(width, height, true);
+        partCanvas_ = {blankBitmap(width, height, true), partCanvas_.generation + 1};
         wholeCanvas_ = blankBitmap(width, height, true);
     }
 
@@ -51,7 +51,7 @@ public:
         if (failed_) return;
         ++tally.frames;
         const std::vector<PixelBox> painted = inPart_.update(list, screen_, partCanvas_);
-        const PixelBox all{0, 0, widthOf(partCanvas_), heightOf(partCanvas_)};
+        const PixelBox all{0, 0, widthOf(partCanvas_.pixels), heightOf(partCanvas_.pixels)};
         if (painted == std::vector{all}) {
             ++tally.whole;
         } else if (!painted.empty()) {
@@ -59,11 +59,11 @@ public:
             for (const PixelBox& box : painted) tally.areaInPart += double(box.area()) / all.area();
         }
         whole_.paint(list, screen_, wholeCanvas_);
-        const std::string where = firstDifference(partCanvas_, wholeCanvas_);
+        const std::string where = firstDifference(partCanvas_.pixels, wholeCanvas_);
         if (where.empty()) return;
         failed_ = true;
         const std::string folder = testing::TempDir();
-        cairo_surface_write_to_png(partCanvas_.get(), (folder + "inPart.png").c_str());
+        cairo_surface_write_to_png(partCanvas_.pixels.get(), (folder + "inPart.png").c_str());
         cairo_surface_write_to_png(wholeCanvas_.get(), (folder + "whole.png").c_str());
         ADD_FAILURE() << "frame " << tally.frames << " differs at " << where << ", painted in "
                       << painted.size() << " parts; both pictures are in " << folder;
@@ -80,7 +80,7 @@ private:
     Size screen_;
     Painter inPart_;
     Painter whole_;
-    Bitmap partCanvas_;
+    Canvas partCanvas_;
     Bitmap wholeCanvas_;
     bool failed_ = false;
 };
@@ -115,7 +115,7 @@ TEST(Painting, PaintsAgainWhereAndOnlyWhereTheFrameChanged) {
     };
     Painter inPart = device.newPainter();
     Painter whole = device.newPainter();
-    const Bitmap partCanvas = blankBitmap(200, 300, true);
+    const Canvas partCanvas{blankBitmap(200, 300, true), 1};
     const Bitmap wholeCanvas = blankBitmap(200, 300, true);
     EXPECT_EQ(inPart.update(first, screen, partCanvas), all);
     for (const Case& expected : cases) {
@@ -127,17 +127,54 @@ TEST(Painting, PaintsAgainWhereAndOnlyWhereTheFrameChanged) {
             EXPECT_THAT(painted, AllOf(Not(IsEmpty()), Not(Contains(all[0]))));
         }
         whole.paint(expected.list, screen, wholeCanvas);
-        EXPECT_EQ(firstDifference(partCanvas, wholeCanvas), "");
+        EXPECT_EQ(firstDifference(partCanvas.pixels, wholeCanvas), "");
     }
     inPart.forget();  // as when the window was uncovered
     EXPECT_EQ(inPart.update(first, screen, partCanvas), all);
 
-    // A new canvas holds nothing yet, though it may lie where the last one lay.
-    Bitmap canvas = blankBitmap(200, 300, true);
+    // A new canvas holds nothing yet, even in the memory of the last one.
+    Canvas canvas{blankBitmap(200, 300, true), 1};
     inPart.update(first, screen, canvas);
-    canvas.reset();
-    canvas = blankBitmap(200, 300, true);
+    ++canvas.generation;
     EXPECT_EQ(inPart.update(first, screen, canvas), all);
+}
+
+// What lies beneath a veil is kept while the veil is gone, but its stamps are not: once they are
+// dropped, a veil over the same items must paint them anew, not from what the kept frame held.
+TEST(Painting, AFrameKeptBeneathAVeilIsNotPaintedFromStampsDroppedSince) {
+    const Size screen{200, 300};
+    HeadlessDevice device(screen);
+    const auto at = [](Vec2 place, const auto& look, float alpha = 1) {
+        return DrawItem{Transform::of(place, 0), {60, 24}, alpha, look};
+    };
+    const DrawItem words = at({100, 100}, TextLook{"KEPT", 18, white});
+    const DrawItem label = at({110, 108}, ShapeLook{.fill = {40, 160, 90}, .cornerRadius = 6});
+    const auto veil = [&](float alpha) {
+        return DrawItem{Transform::of(screen.half(), 0), screen, alpha, ShapeLook{.fill = black}};
+    };
+    // Items above the veil, more than stand in the frames between, so that those frames keep
+    // nothing beneath.
+    DrawList above;
+    for (const float y : {200.0F, 240.0F, 280.0F}) {
+        above.push_back(at({100, y}, ShapeLook{.fill = {200, 60, 60}}));
+    }
+    const auto veiled = [&](DrawList beneath, float alpha) {
+        beneath.push_back(veil(alpha));
+        beneath.insert(beneath.end(), above.begin(), above.end());
+        return beneath;
+    };
+    const DrawList between{at({40, 40}, ShapeLook{.fill = {90, 90, 200}})};
+
+    Comparison comparison(device, screen);
+    comparison.canvasOf(200, 300);
+    // The first veil is painted whole, and what lies beneath it is kept from the next frame on.
+    comparison.check(veiled({words}, 0.5F));
+    comparison.check(veiled({words}, 0.4F));
+    // Longer than a stamp lives unused, though nothing changes.
+    for (int frame = 0; frame < 100; ++frame) comparison.check(between);
+    comparison.check(veiled({words}, 0.5F));
+    // Painted beneath the veil in part, over the words.
+    comparison.check(veiled({words, label}, 0.6F));
 }
 
 // Play on, through lost balls, for that long.

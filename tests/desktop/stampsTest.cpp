@@ -69,16 +69,34 @@ TEST(Stamps, AShapeOfOneColourFadesOnOneStamp) {
             for (int step = 1; step <= 30; ++step) {
                 stamps.startFrame();
                 const DrawItem item{{}, {80, 40}, step / 30.0F, fading.look};
-                Stamp* stamp = stamps.of(item, place, fading.look);
+                const std::shared_ptr<ShapeStamp> stamp = stamps.of(item, place, fading.look);
                 ASSERT_NE(stamp, nullptr);
-                EXPECT_TRUE(samePixels(Stamps::shapeAt(*stamp, fading.look, item.alpha),
-                                       drawnByCairo(item, place, fading.look)))
+                EXPECT_TRUE(
+                    samePixels(stamp->at(item.alpha), drawnByCairo(item, place, fading.look)))
                     << "at alpha " << item.alpha << " turned by " << place.xAxis.y;
                 stamps.endFrame();
             }
             EXPECT_EQ(stamps.size(), fading.stampsOverTheFade);
         }
     }
+}
+
+// The cache lets a stamp go once it has gone unused for a while, and from then on no longer keeps
+// the frame that used it, whose painting may then not be built on.
+TEST(Stamps, LetOneGoUnusedForAWhileAndTheFramesThatUsedIt) {
+    Gallery gallery(programFolder());
+    Font font;
+    Stamps stamps(gallery, font);
+    stamps.startFrame();
+    const TextLook look{"12", 16};
+    ASSERT_NE(stamps.of({{}, {40, 20}, 1, look}, {}, look), nullptr);
+    stamps.endFrame();
+    for (int frame = 2; frame <= 200; ++frame) {
+        stamps.startFrame();
+        stamps.endFrame();
+        EXPECT_TRUE(stamps.size() == 1 || !stamps.keeps(1)) << "in frame " << frame;
+    }
+    EXPECT_EQ(stamps.size(), 0U);
 }
 
 }  // namespace
