@@ -51,8 +51,16 @@ public:
     void suspend(bool suspended) const;
 
 private:
-    // The chunk is declared last, so that it goes before the samples it plays from.
+    // Freeing the chunk stops every channel that plays it, so it goes first, before the samples
+    // it plays from, whatever the order of the members.
     struct Effect {
+        Effect() = default;
+        Effect(const Effect&) = delete;
+        Effect& operator=(const Effect&) = delete;
+        Effect(Effect&&) = delete;
+        Effect& operator=(Effect&&) = delete;
+        ~Effect() { chunk.reset(); }
+
         std::vector<Uint8> samples;
         Handle<Mix_Chunk, Mix_FreeChunk> chunk;  // plays from `samples`
     };

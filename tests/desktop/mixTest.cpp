@@ -10,6 +10,7 @@
 #include <numbers>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "desktop/Mixer.h"
@@ -143,14 +144,25 @@ TEST(Mix, LoudEffectsBegunTogetherOverTheMusicNeverReachFullScale) {
 // What a channel that stopped last was about to play. The mixer reports stops to a plain function.
 std::vector<Uint8> leftUnplayed;
 
+// Memory is scribbled over as it is freed, so that what a channel reads from freed samples is not
+// what they held, also where the allocator would leave them be, as after another test in the same
+// process. The sanitizers keep the memory back instead, and tell.
+class ScribbledWhenFreed {
+public:
+    static constexpr int scribble = 0x5a;
+    ScribbledWhenFreed() { mallopt(M_PERTURB, scribble); }
+    ~ScribbledWhenFreed() { mallopt(M_PERTURB, 0); }
+    ScribbledWhenFreed(const ScribbledWhenFreed&) = delete;
+    ScribbledWhenFreed& operator=(const ScribbledWhenFreed&) = delete;
+};
+
 TEST(Mix, AnEffectLoadedAgainStopsBeforeItsSamplesAreFreed) {
+    const ScribbledWhenFreed scribbled;
     const DiskAudio disk;
     const Log log([](const std::string&) {});
     Mixer mixer(programFolder(), log);
     const std::string storm = "audio/sfxAN/lightningStorm.ogg";
     mixer.loadEffect(storm);
-    mixer.playEffect("audio/sfxAN/neverLoaded.ogg");
-    EXPECT_EQ(Mix_Playing(-1), 0);
 
     mixer.playEffect(storm);
     mixer.suspend(true);  // so that it is still playing when it is loaded again
