@@ -32,11 +32,11 @@ PixelBox boxAround(const Transform& place, Vec2 least, Vec2 most, int margin) {
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
-    constexpr float far = 1 << 24;
+    constexpr int far = 1 << 24;  // pixels, far beyond any canvas; a float still counts them
     if (!(low.x > -far && low.y > -far && high.x < far && high.y < far)) {
         return low.x >= far || low.y >= far || high.x <= -far || high.y <= -far
                    ? PixelBox{}
-                   : PixelBox{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
+                   : PixelBox{-far, -far, far, far};
     }
     return {
         static_cast<int>(std::floor(low.x)) - margin, static_cast<int>(std::floor(low.y)) - margin,

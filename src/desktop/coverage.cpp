@@ -8,7 +8,8 @@ namespace {
 
 using Pixel = std::array<std::uint8_t, 4>;  // in the canvas's byte order, whichever that is
 
-// Written per channel and in 16 bits, so that the compiler does many pixels at once.
+// Written per channel and in 16 bits, so that the compiler does many pixels at once. Cairo's own
+// code for the spans of a fill rounds with 0x7f, where the compositor beneath a veil takes 0x80.
 void colourRow(const std::uint8_t* covered, std::uint8_t* to, std::size_t pixels, Pixel colour) {
     for (std::size_t p = 0; p < pixels; ++p) {
         for (std::size_t channel = 0; channel < 4; ++channel) {

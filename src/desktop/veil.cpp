@@ -14,13 +14,14 @@ constexpr int alpha = 3;
 static_assert(std::endian::native == std::endian::little, "pixels are read as bytes B, G, R, A");
 
 // Each channel is the veil's, and the pixel's seen through what the veil leaves: times that
-// over 255, rounded as the compositor rounds. A premultiplied veil never takes a channel past
-// 255. Written per channel, so that the compiler does many pixels at once.
+// over 255, rounded as the compositor that fills it over them rounds, with 0x80, where Cairo's own
+// code for the spans of a shape takes 0x7f. A premultiplied veil never takes a channel past 255.
+// Written per channel, so that the compiler does many pixels at once.
 void veilRow(const std::uint8_t* from, std::uint8_t* to, std::size_t pixels, Pixel veil) {
     const unsigned through = 255U - veil[alpha];
     for (std::size_t p = 0; p < pixels; ++p) {
         for (std::size_t channel = 0; channel < 4; ++channel) {
-            const unsigned seen = from[4 * p + channel] * through + 128;
+            const unsigned seen = from[4 * p + channel] * through + 0x80;
             to[4 * p + channel] =
                 static_cast<std::uint8_t>(veil[channel] + ((seen + (seen >> 8)) >> 8));
         }
