@@ -105,6 +105,7 @@ public:
     std::size_t size() const { return pictures_.size() + texts_.size() + shapes_.size(); }
 
 private:
+    // NOLINTBEGIN(modernize-use-nullptr): clang-tidy 14 takes a defaulted <=> for a 0 to mend.
     struct PictureKey {
         const Image* image;
         int cell;
@@ -133,6 +134,7 @@ private:
         std::optional<float> alpha;
         auto operator<=>(const ShapeKey&) const = default;
     };
+    // NOLINTEND(modernize-use-nullptr)
 
     template <class T, class Key>
     std::shared_ptr<T> stamp(std::map<Key, std::shared_ptr<T>>& stamps, Key key, auto make);
