@@ -934,9 +934,10 @@ void buildLvl56(LevelBuilder& level) {
     level.buildBlk(2, 1, 10, 17, 18, 3);
     level.buildBlk(2, 1, 10, 19, 18, 3);
 
-    // The flaps: a pair over each pocket and a pair in the middle, with knobs between them and
-    // bollards below. The middle pair is the way up: while it hangs the ball passes beside it two
-    // cells wide, so no bollard stands in that way.
+    // The flaps: a pair over each pocket and a pair in the middle, with a knob and two bollards
+    // between them on each side, and a bollard under each middle flap. The middle pair is the way
+    // up: while it hangs the ball passes beside it two cells wide, and the bollards under it stand
+    // where the hanging flaps leave the ball no room anyway.
     level.buildFlapDoor(11, 1, 8, FlapSide::L2);
     level.buildFlapDoor(11, 4, 8, FlapSide::R2);
     level.buildFlapDoor(11, 8, 4, FlapSide::R2, 1, 3);
@@ -945,15 +946,19 @@ void buildLvl56(LevelBuilder& level) {
     level.buildFlapDoor(11, 18, 8, FlapSide::R2);
     level.buildKnob(11, 7);
     level.buildKnob(11, 14);
-    level.buildBallard(14, 7);
-    level.buildBallard(14, 8);
-    level.buildBallard(14, 13);
-    level.buildBallard(14, 14);
+    level.buildBallard(12, 7);
+    level.buildBallard(13, 7);
+    level.buildBallard(14, 10);
+    level.buildBallard(14, 11);
+    level.buildBallard(12, 14);
+    level.buildBallard(13, 14);
 
     // The two pockets and the blocks under them. Under the pocket flaps the pockets are shut at
-    // the sides as well, so that only the flaps let the ball down into them.
-    level.buildDeadBlk(1, 2, 12, 7, 6);
-    level.buildDeadBlk(1, 2, 12, 14, 6);
+    // the sides as well, inside the bollards, so that only the flaps let the ball down into them
+    // whether the bollards stand or not. There is no cell between a pocket's inner flap and its
+    // bollards, so that flap hangs behind the column.
+    level.buildDeadBlk(1, 2, 12, 6, 6);
+    level.buildDeadBlk(1, 2, 12, 15, 6);
     level.buildDeadBlk(2, 2, 14, 1, 6);
     level.buildDeadBlk(2, 2, 14, 5, 6);
     level.buildDeadBlk(2, 2, 14, 15, 6);
