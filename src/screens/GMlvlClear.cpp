@@ -1,6 +1,7 @@
 #include "engine/Play.h"
 #include "runtime/text.h"
 #include "screens/SKbuild.h"
+#include "screens/WayIn.h"
 #include "screens/economy.h"
 #include "screens/screens.h"
 
@@ -75,7 +76,7 @@ private:
         picture("art/superMess.png", messagePictureSize, superPlace).onTap([this] {
             click(Sfx::btnClick1);
             markSuperKeyLevel();
-            popupSprBnsLevel(front_, OpenedFrom::levelClear);
+            popupSprBnsLevel(front_, WayIn::overLevelClear(front_));
         });
         scores(scoresBelowSuperY);
     }
@@ -135,7 +136,7 @@ private:
     void offerBonusLevel() {
         button("BONUS LEVEL", bonusY, goldFont, Sfx::btnClick1, [this] {
             if (!shell_.db.row(play().level.availKeyLvlID).lvlBought) {
-                launchKeyEntryFRGM(front_);
+                launchKeyEntry(front_, WayIn::overLevelClear(front_), true);
                 return;
             }
             goOn(NextLevel::bonusLevel);  // a round that was left half-way is still paid for

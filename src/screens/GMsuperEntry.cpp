@@ -39,10 +39,9 @@ std::string ticketsInWords(int tickets) {
 // coins.
 class SuperEntry : public Overlay {
 public:
-    SuperEntry(Stage& stage, FrontCtrl& front, OpenedFrom way)
+    SuperEntry(Stage& stage, FrontCtrl& front, WayIn way)
         : Overlay(stage, front, dimmerOpacity),
-          way_(way == OpenedFrom::levelMap ? WayIn(front, front.shell.layers.FEgroup)
-                                           : WayIn(front)),
+          way_(std::move(way)),
           level_(way_.fromMap() ? game_.flags.levelCalled : play().counters.superkeyGrabbed) {
         const bool won = shell_.db.row(level_).completed;
         log_("levelCalled={} >> current COMPLETE status is:{:d}", game_.flags.levelCalled, won);
@@ -150,8 +149,8 @@ private:
 
 }  // namespace
 
-void popupSprBnsLevel(FrontCtrl& front, OpenedFrom way) {
-    front.popup<SuperEntry>(way);
+void popupSprBnsLevel(FrontCtrl& front, WayIn way) {
+    front.popup<SuperEntry>(std::move(way));
 }
 
 }  // namespace tolvaro

@@ -135,9 +135,7 @@ Group& Overlay::leavingButtons(float y, const Action& beforeLeaving) {
 }
 
 void Overlay::goOn(NextLevel why) {
-    shell_.tapMask.buildTapMask(dimmed);
-    front_.closeOverlay();
-    game_.buildNEXTGMlevel(why);
+    front_.goOn(why);
 }
 
 void Overlay::replay() {

@@ -10,24 +10,16 @@ namespace {
 
 class BonusEntry : public KeyEntry {
 public:
-    // Over a level just cleared.
-    BonusEntry(Stage& stage, FrontCtrl& front, bool keyHeld)
-        : BonusEntry(stage, front, WayIn(front), keyHeld) {}
-
-    // Over the map, which is `FEplay`.
-    BonusEntry(Stage& stage, FrontCtrl& front, Group& FEplay, bool keyHeld)
-        : BonusEntry(stage, front, WayIn(front, FEplay), keyHeld) {}
-
-private:
-    BonusEntry(Stage& stage, FrontCtrl& front, const WayIn& way, bool keyHeld)
+    BonusEntry(Stage& stage, FrontCtrl& front, WayIn way, bool keyHeld)
         : KeyEntry(stage, front),
-          way_(way),
-          level_(way.fromMap() ? game_.flags.levelCalled : play().level.availKeyLvlID) {
+          way_(std::move(way)),
+          level_(way_.fromMap() ? game_.flags.levelCalled : play().level.availKeyLvlID) {
         log_("coinCost={}", coinCost(level_));
         keyHeld ? offerRound() : offerKeyLevels();
         button("CANCEL", cancelY, redFont, Sfx::btnClick1, [this] { way_.turnBack(); });
     }
 
+private:
     void offerRound() {
         feeLines(coinCost(level_));
         button("PLAY LEVEL", playY, greenFont, Sfx::btnClick1, [this] { buyRound(); }).alpha =
@@ -44,9 +36,7 @@ private:
 
     void offerKeyLevel(int level, float y) {
         buildBtn(*this, "GET THIS KEY", y, goldFont).onTap([this, level] {
-            shell_.tapMask.buildTapMask(TapMask::unnoticeable);
-            game_.flags.levelCalled = level;
-            front_.launch(levelTitle(level));
+            way_.toKeyLevel(level);
         });
     }
 
@@ -55,7 +45,6 @@ private:
         log_("{}", level_);  // which level, on a line of its own
         shell_.db.update(level_, {.lvlBought = true});
         pay(coinCost(level_));
-        shell_.tapMask.buildTapMask(dimmed);
         way_.enter(NextLevel::bonusLevel, bonusLevelTitle);
     }
 
@@ -65,12 +54,8 @@ private:
 
 }  // namespace
 
-void launchKeyEntry(FrontCtrl& front, Group& FEplay, bool keyHeld) {
-    front.popup<BonusEntry>(FEplay, keyHeld);
-}
-
-void launchKeyEntryFRGM(FrontCtrl& front) {
-    front.popup<BonusEntry>(true);
+void launchKeyEntry(FrontCtrl& front, WayIn way, bool keyHeld) {
+    front.popup<BonusEntry>(std::move(way), keyHeld);
 }
 
 }  // namespace tolvaro

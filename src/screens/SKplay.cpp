@@ -1,5 +1,6 @@
 #include "screens/SKbuild.h"
 #include "screens/SKlvlBtns.h"
+#include "screens/WayIn.h"
 #include "screens/screens.h"
 
 namespace tolvaro {
@@ -64,10 +65,9 @@ private:
         game_.flags.levelCalled = level;
         setActiveLevel(level);
         click(Sfx::btnClick1);
-        game_.flags.bonusLaunched = game_.flags.superbonusLaunched = false;
 
         if (level <= lastPathLevel) {
-            front_.launch(levelTitle(level));
+            front_.launch(levelTitle(level), NextLevel::successor);
         } else if (isBonusLevel(level)) {
             chooseBonus(level, row);
         } else {
@@ -79,23 +79,21 @@ private:
         log_("calling bonus level:{} >> current bought status is:{:d}", level, row.lvlBought);
         placeTileGlow(level);
         if (row.lvlBought) {
-            game_.flags.bonusLaunched = true;
-            front_.launch(bonusLevelTitle);
+            front_.launch(bonusLevelTitle, NextLevel::bonusLevel);
             return;
         }
         log_(">> current relock status is:{:d}", row.bUnlocked);
         shell_.db.update(level, {.playCount = 0});
-        launchKeyEntry(front_, *this, row.bUnlocked);
+        launchKeyEntry(front_, WayIn::overMap(front_, *this), row.bUnlocked);
     }
 
     void chooseSuperBonus(int level, const LevelRow& row) {
         log_("calling SUPER bonus level:{} >> current bought status is:{:d}", level, row.lvlBought);
         placeTileGlow(activeLevel_);
         if (row.lvlBought) {
-            game_.flags.superbonusLaunched = true;
-            front_.launch(superBonusTitle);
+            front_.launch(superBonusTitle, NextLevel::superBonusLevel);
         } else {
-            popupSprBnsLevel(front_, OpenedFrom::levelMap);
+            popupSprBnsLevel(front_, WayIn::overMap(front_, front_.shell.layers.FEgroup));
         }
     }
 

@@ -1,15 +1,27 @@
 #include "screens/WayIn.h"
 
+#include "screens/SKbuild.h"
+
 namespace tolvaro {
+
+WayIn WayIn::overMap(FrontCtrl& front, Group& beneath) {
+    beneath.hide();
+    return {front, &beneath};
+}
 
 void WayIn::enter(NextLevel why, const std::string& title) const {
     if (!fromMap()) {
-        front_.closeOverlay();
-        front_.game.buildNEXTGMlevel(why);
+        front_.goOn(why);
         return;
     }
-    front_.game.markRound(why);
-    front_.launch(title);
+    front_.shell.tapMask.buildTapMask(dimmed);
+    front_.launch(title, why);
+}
+
+void WayIn::toKeyLevel(int level) const {
+    front_.shell.tapMask.buildTapMask(TapMask::unnoticeable);
+    front_.game.flags.levelCalled = level;
+    front_.launch(levelTitle(level), NextLevel::successor);
 }
 
 void WayIn::turnBack() const {

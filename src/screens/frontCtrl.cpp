@@ -55,7 +55,8 @@ void FrontCtrl::closeFE() {
     FEhome_ = nullptr;
 }
 
-void FrontCtrl::launch(const std::string& title) {
+void FrontCtrl::launch(const std::string& title, NextLevel round) {
+    game.markRound(round);
     closeOverlay();
     game.loadLaunch(title);
     closeFE();
@@ -63,6 +64,12 @@ void FrontCtrl::launch(const std::string& title) {
         game.startGM([this](Group& GMUI) { return std::make_unique<GameOverlays>(*this, GMUI); });
     });
     shell.tapMask.removeTapMask();
+}
+
+void FrontCtrl::goOn(NextLevel why) {
+    shell.tapMask.buildTapMask(dimmed);
+    closeOverlay();
+    game.buildNEXTGMlevel(why);
 }
 
 void FrontCtrl::returnToFE() {

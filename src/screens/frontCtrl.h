@@ -15,8 +15,13 @@ public:
     void buildFE();
     void startFE();
 
-    // From the front end into a new game on the level in `levelCalled`, behind the loading card.
-    void launch(const std::string& title);
+    // From the front end into a new game on the level in `levelCalled`, behind the loading card:
+    // a bonus or super-bonus round as `round` says, or else a level of the path.
+    void launch(const std::string& title, NextLevel round);
+
+    // From the overlay that is up into the next level of the running game, behind a dimmed tap
+    // mask that the level's build lowers.
+    void goOn(NextLevel why);
 
     // Out of the game.
     void returnToFE();

@@ -14,11 +14,10 @@ void buildSKreset(FrontCtrl& front, Group& FEoptions);
 void buildSKgames(FrontCtrl& front);
 void buildEmailSignup(FrontCtrl& front);
 
-// The ways into a bonus and a super-bonus level: from the map, and from a level just cleared.
-void launchKeyEntry(FrontCtrl& front, Group& FEplay, bool keyHeld);
-void launchKeyEntryFRGM(FrontCtrl& front);
-enum class OpenedFrom { levelMap, levelClear };
-void popupSprBnsLevel(FrontCtrl& front, OpenedFrom way);
+// The ways into a bonus and a super-bonus level, from the map or from a level just cleared.
+class WayIn;
+void launchKeyEntry(FrontCtrl& front, WayIn way, bool keyHeld);
+void popupSprBnsLevel(FrontCtrl& front, WayIn way);
 
 // During a game.
 Picture& buildPauseSystem(FrontCtrl& front, Group& GMUI);
