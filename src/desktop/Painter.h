@@ -41,7 +41,8 @@ private:
     };
 
     // How to bring a canvas that holds `was` up to a list: where its items land, and the regions
-    // to paint again, unless it is quicker to paint it whole.
+    // to paint again, unless it is quicker to paint it whole. Placing an item makes its stamp;
+    // the stamps kept from `was` are marked used only where the frame is painted with them.
     struct Plan {
         std::vector<Placed> placed;
         std::optional<std::vector<PixelBox>> regions;
