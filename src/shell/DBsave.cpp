@@ -48,6 +48,16 @@ void Database::transaction(const std::function<void()>& work) {
     writeChanges();
 }
 
+bool Database::transactionOrNothing(const std::function<void()>& work) {
+    const auto rows = rows_;
+    const auto unsaved = unsaved_;
+    transaction(work);
+    if (unsaved_.empty()) return true;
+    rows_ = rows;
+    unsaved_ = unsaved;
+    return false;
+}
+
 void Database::close() {
     writeChanges();
     db_.reset();

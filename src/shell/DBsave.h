@@ -56,6 +56,12 @@ public:
     // The file gets all the updates of `work` together, or none.
     void transaction(const std::function<void()>& work);
 
+    // As a transaction, but the updates that the file did not get are undone: false then.
+    bool transactionOrNothing(const std::function<void()>& work);
+
+    // False when this run's table is a copy in memory, as the start said.
+    bool saves() const { return db_->keepsFile(); }
+
     void close();
 
 private:

@@ -23,7 +23,8 @@ struct Shell {
     TapMask& tapMask;
 
     // Forgets the levels, the found tickets and the life bank. Coins and what they bought stay.
-    void RESETGAME();
+    // False, with nothing changed, when either save cannot take it.
+    bool RESETGAME();
 };
 
 }  // namespace tolvaro

@@ -1,5 +1,6 @@
 #include "shell/Sqlite.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <utility>
@@ -31,12 +32,11 @@ Sqlite::Sqlite(const std::string& path, const Log& log) : log_(log) {
 void Sqlite::fail(const std::string& sql) {
     abandoned_ = inTransaction_;
     lastFailure_ = sqlite3_errcode(handle_.get());
-    log_("Database error: {} ({})", sqlite3_errmsg(handle_.get()), sql);
+    lastMessage_ = sqlite3_errmsg(handle_.get());
+    log_("Database error: {} ({})", lastMessage_, sql);
 }
 
-Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<int>& values) {
-    if (abandoned_) return {};
-    Rows rows;
+int Sqlite::collect(const std::string& sql, const std::vector<int>& values, Rows& rows) {
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr);
     if (result == SQLITE_OK) {
@@ -48,11 +48,23 @@ Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<int>& values)
             }
         }
     }
-    if (result != SQLITE_DONE) {
+    sqlite3_finalize(statement);
+    return result;
+}
+
+Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<int>& values) {
+    if (abandoned_) return {};
+    Rows rows;
+    if (collect(sql, values, rows) != SQLITE_DONE) {
         fail(sql);
         rows.clear();
     }
-    sqlite3_finalize(statement);
+    return rows;
+}
+
+Sqlite::Rows Sqlite::readable(const std::string& sql, const std::vector<int>& values) {
+    Rows rows;
+    collect(sql, values, rows);
     return rows;
 }
 
@@ -87,6 +99,18 @@ void Sqlite::copyFrom(Sqlite& source) {
 bool Sqlite::corrupt() {
     const auto faults = number("SELECT count(*) FROM pragma_quick_check WHERE quick_check != 'ok'");
     return faults > 0 || lastFailure_ == SQLITE_CORRUPT || lastFailure_ == SQLITE_NOTADB;
+}
+
+bool Sqlite::takesWrites() {
+    const int version = number("PRAGMA user_version");
+    // Only a change of the header makes SQLite write: a row set to what it holds is left alone.
+    return transaction([&] { run(fmt::format("PRAGMA user_version = {}", version)); }) ||
+           lastFailure_ == SQLITE_BUSY || lastFailure_ == SQLITE_LOCKED;
+}
+
+bool Sqlite::keepsFile() const {
+    const char* file = sqlite3_db_filename(handle_.get(), "main");
+    return file != nullptr && *file != '\0';
 }
 
 }  // namespace tolvaro

@@ -23,6 +23,10 @@ public:
 
     Rows run(const std::string& sql, const std::vector<int>& values = {});
 
+    // The rows that can be read, up to the first that cannot, and without a word: for what is left
+    // of a damaged file.
+    Rows readable(const std::string& sql, const std::vector<int>& values = {});
+
     // The first value of the last row, or 0.
     int number(const std::string& sql, const std::vector<int>& values = {});
 
@@ -38,8 +42,20 @@ public:
     // Whether the file is no database, or a damaged one. A locked file is not.
     bool corrupt();
 
+    // Whether the file takes a write, tried with one that changes nothing. A lock that another
+    // program holds for a moment is no refusal.
+    bool takesWrites();
+
+    // False for a database in memory.
+    bool keepsFile() const;
+
+    // What went wrong with the last statement that failed.
+    const std::string& lastFailure() const { return lastMessage_; }
+
 private:
     void fail(const std::string& sql);
+    // Steps through the rows, and gives the last result.
+    int collect(const std::string& sql, const std::vector<int>& values, Rows& rows);
 
     struct Closer {
         void operator()(sqlite3* handle) const;
@@ -50,6 +66,7 @@ private:
     bool inTransaction_ = false;
     bool abandoned_ = false;  // a statement of the running transaction has failed
     int lastFailure_ = 0;
+    std::string lastMessage_;
 };
 
 }  // namespace tolvaro

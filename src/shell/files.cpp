@@ -2,13 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace tolvaro {
+namespace {
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+// As many links as the system itself follows before it gives up.
+constexpr int mostLinks = 40;
+
+constexpr std::array others{
+    std::pair{fs::file_type::directory, "a folder"}, std::pair{fs::file_type::fifo, "a pipe"},
+    std::pair{fs::file_type::socket, "a socket"},    std::pair{fs::file_type::block, "a device"},
+    std::pair{fs::file_type::character, "a device"},
+};
+
+}  // namespace
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(path, ignored)) return std::nullopt;  // a pipe would never end
     const std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
@@ -16,31 +34,51 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::filesystem::path unusedName(const std::string& stem) {
+std::optional<std::string> notAFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::regular || type == fs::file_type::not_found) return std::nullopt;
+    if (error) return fmt::format("out of reach ({})", error.message());
+    for (const auto& [other, name] : others) {
+        if (type == other) return name;
+    }
+    return "something else";
+}
+
+fs::path linkedFile(fs::path path) {
+    std::error_code error;
+    for (int links = 0; links < mostLinks && fs::is_symlink(path, error); ++links) {
+        const fs::path named = fs::read_symlink(path, error);
+        if (error) break;
+        path = path.parent_path() / named;  // which is `named` itself when that is absolute
+    }
+    return path;
+}
+
+fs::path unusedName(const std::string& stem) {
     std::error_code ignored;
-    std::filesystem::path name = stem;
-    for (int n = 2; std::filesystem::exists(name, ignored); ++n) {
+    fs::path name = stem;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ignored)); ++n) {
         name = fmt::format("{}{}", stem, n);
     }
     return name;
 }
 
-std::error_code replaceFile(const std::filesystem::path& path, std::string_view text) {
-    const std::filesystem::path draft = path.string() + ".tmp";
-    std::ofstream file(draft, std::ios::binary);
-    file << text;
-    file.close();
+std::error_code replaceFile(const fs::path& path, std::string_view text) {
+    const fs::path file = linkedFile(path);
+    const fs::path draft = file.string() + ".tmp";
+    std::ofstream out(draft, std::ios::binary);
+    out << text;
+    out.close();
 
     std::error_code error;
-    if (file) {
-        std::filesystem::rename(draft, path, error);
+    if (out) {
+        fs::rename(draft, file, error);
     } else {
         error.assign(errno != 0 ? errno : EIO, std::generic_category());
     }
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(draft, ignored);
-    }
+    std::error_code ignored;
+    if (error && !fs::is_directory(fs::symlink_status(draft, ignored))) fs::remove(draft, ignored);
     return error;
 }
 

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "shell/files.h"
 
@@ -13,30 +17,51 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto currentVersion = "1.1";
-constexpr auto ticketlessVersion = "1.0";
 
 constexpr auto table = "levels";
 constexpr std::array columns{"unlocked",  "bUnlocked", "completed",    "score",
                              "playCount", "lvlBought", "ticketGrabbed"};
 
+// A page holds a few hundred rows of the table, so as many numbers in a row without one lie past
+// any damaged page.
+constexpr int hopelessMisses = 1000;
+
 bool unusable(Sqlite& db) {
     return db.corrupt() || (db.hasTable(table) && !db.hasColumn(table, "level"));
 }
 
-std::unique_ptr<Sqlite> openOrReplace(const fs::path& file, const Log& log) {
-    auto db = std::make_unique<Sqlite>(file, log);
-    if (!db->opened() || !unusable(*db)) return db;
+// The row number, the level and its progress, in the order of `columns`.
+using Rescued = std::map<std::pair<int, int>, std::vector<int>>;
 
-    db.reset();
-    const fs::path aside = unusedName(file.string() + ".corrupt");
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) {
-        log("The database is corrupt and cannot be moved aside: {}", error.message());
-    } else {
-        log("The database is corrupt: kept as {}, making a new one", aside.string());
+// Every row that can still be read, each kept once: one scan, which stops at the first damage but
+// passes rows whose numbers are out of order, and then every row by its number, in a statement
+// each, so that a damaged page costs only its own rows.
+Rescued readableRows(Sqlite& db) {
+    std::vector<std::string> values{"rowid", "level"};
+    std::vector<std::string> sound{"typeof(level) = 'integer'", "level BETWEEN 1 AND ?1"};
+    for (const char* column : columns) {
+        values.emplace_back(db.hasColumn(table, column) ? column : "0");
+        sound.push_back(fmt::format("typeof({}) IN ('integer', 'null')", values.back()));
     }
-    return std::make_unique<Sqlite>(file, log);
+    const std::string select = fmt::format("SELECT {} FROM levels WHERE {}",
+                                           fmt::join(values, ", "), fmt::join(sound, " AND "));
+    Rescued rows;
+    const auto keep = [&rows](const Sqlite::Rows& read) {
+        for (const auto& row : read) rows.try_emplace({row[0], row[1]}, row.begin() + 1, row.end());
+    };
+    keep(db.readable(select + " ORDER BY rowid", {lastLevelRow}));
+    for (int rowid = 1, misses = 0; misses < hopelessMisses; ++rowid) {
+        const Sqlite::Rows read = db.readable(select + " AND rowid = ?2", {lastLevelRow, rowid});
+        misses = read.empty() ? misses + 1 : 0;
+        keep(read);
+    }
+    return rows;
+}
+
+int levelsIn(const Rescued& rows) {
+    std::set<int> levels;
+    for (const auto& [key, row] : rows) levels.insert(row.front());
+    return static_cast<int>(levels.size());
 }
 
 bool tableIsSound(Sqlite& db) {
@@ -51,8 +76,9 @@ bool tableIsSound(Sqlite& db) {
     return db.number(sql, {lastLevelRow}) == 1;
 }
 
-// Creation and migration in one, safe to repeat: adds what is missing and merges what is double.
-void completeTable(Sqlite& db, const Log& log) {
+// Creation and migration in one, safe to repeat: adds what is missing and merges what is double,
+// also with the rows that came over from a damaged file.
+void completeTable(Sqlite& db, const Log& log, const Rescued& rescued = {}) {
     const auto runLogged = [&](const std::string& sql) {
         log("{}", sql);
         db.run(sql);
@@ -69,27 +95,88 @@ void completeTable(Sqlite& db, const Log& log) {
         runLogged(fmt::format("ALTER TABLE levels ADD COLUMN {} INTEGER", column));
     }
 
+    const std::string insert = fmt::format("INSERT INTO levels (level, {}) VALUES (?, {})",
+                                           forColumns("{0}"), forColumns("?"));
+    for (const auto& [key, row] : rescued) db.run(insert, row);
+
     db.run("UPDATE levels SET " +
            forColumns("{0} = coalesce((SELECT max(twin.{0}) FROM levels twin "
                       "WHERE twin.level = levels.level), 0)"));
     db.run("DELETE FROM levels WHERE rowid NOT IN (SELECT min(rowid) FROM levels GROUP BY level)");
 
-    const std::string insert = fmt::format("INSERT INTO levels (level, {}) VALUES (?, {})",
-                                           forColumns("{0}"), forColumns("0"));
     for (int level = 1; level <= lastLevelRow; ++level) {
         if (db.number("SELECT count(*) FROM levels WHERE level = ?", {level}) > 0) continue;
         if (creating) log("Creating Database Entry for Level: {}", level);
-        db.run(insert, {level});
+        db.run(insert, {level, 0, 0, 0, 0, 0, 0, 0});
     }
     db.run("UPDATE levels SET unlocked = 1 WHERE level = 1");
 }
 
-std::unique_ptr<Sqlite> copyInMemory(Sqlite& file, const Log& log) {
-    log("The database cannot be written: this run's level progress will not be saved");
+// The table for a run that saves no progress, holding what `rescued` or the file holds.
+std::unique_ptr<Sqlite> inMemory(Sqlite* file, const Rescued& rescued, const Log& log) {
     auto memory = std::make_unique<Sqlite>(":memory:", log);
-    if (file.opened() && !unusable(file)) memory->copyFrom(file);
-    completeTable(*memory, log);
+    if (file != nullptr && file->opened() && !unusable(*file)) memory->copyFrom(*file);
+    completeTable(*memory, log, rescued);
     return memory;
+}
+
+std::unique_ptr<Sqlite> unsaved(Sqlite& file, const Log& log) {
+    log("The database cannot be written: {}; this run's level progress will not be saved",
+        file.lastFailure());
+    return inMemory(&file, {}, log);
+}
+
+// Whatever of the drafts a run that died has left; a folder in their place is not ours.
+void forgetDraft(const fs::path& draft) {
+    for (const fs::path& file : {draft, fs::path(draft.string() + "-journal")}) {
+        std::error_code ignored;
+        if (!fs::is_directory(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
+    }
+}
+
+// Makes the new table beside the damaged file and puts it in that file's place once it is whole,
+// and once the damaged file has a whole copy at `aside`. Empty, or why it could not.
+std::string replaced(const fs::path& file, const fs::path& aside, const Rescued& rescued,
+                     const Log& log) {
+    const fs::path draft = file.string() + ".tmp";
+    forgetDraft(draft);
+    if (Sqlite fresh(draft, log);
+        !fresh.opened() || !fresh.transaction([&] { completeTable(fresh, log, rescued); })) {
+        forgetDraft(draft);
+        return fmt::format("a new one cannot be written at {}: {}", draft.string(),
+                           fresh.lastFailure());
+    }
+    const auto text = readFile(file);
+    std::error_code error =
+        text ? replaceFile(aside, *text) : std::make_error_code(std::errc::io_error);
+    if (error) {
+        forgetDraft(draft);
+        return fmt::format("it cannot be kept aside as {}: {}", aside.string(), error.message());
+    }
+    fs::rename(draft, file, error);
+    if (error) {
+        forgetDraft(draft);
+        return fmt::format("the new one cannot take its place: {}", error.message());
+    }
+    return {};
+}
+
+std::unique_ptr<Sqlite> openOrRepair(const fs::path& file, const Log& log) {
+    auto db = std::make_unique<Sqlite>(file, log);
+    if (!db->opened() || !unusable(*db)) return db;
+
+    const Rescued rescued = readableRows(*db);
+    db.reset();
+    const fs::path aside = unusedName(file.string() + ".corrupt");
+    if (const std::string why = replaced(file, aside, rescued, log); !why.empty()) {
+        log("The database is corrupt and stays as it was, since {}; {} of the {} levels could be "
+            "read, and this run's level progress will not be saved",
+            why, levelsIn(rescued), lastLevelRow);
+        return inMemory(nullptr, rescued, log);
+    }
+    log("The database is corrupt: kept as {}, and {} of its {} levels came over into a new one",
+        aside.string(), levelsIn(rescued), lastLevelRow);
+    return std::make_unique<Sqlite>(file, log);
 }
 
 }  // namespace
@@ -104,21 +191,36 @@ std::string forColumns(std::string_view pattern, std::string_view separator) {
 
 std::unique_ptr<Sqlite> openLevelsTable(const fs::path& documents, Settings& settings,
                                         const Log& log) {
-    auto db = openOrReplace(documents / "krv_data.sqlite", log);
-    if (!db->opened()) return copyInMemory(*db, log);
+    const fs::path file = linkedFile(documents / "krv_data.sqlite");
+    if (const auto what = notAFile(file)) {
+        log("The database cannot be kept in {}: it is {}, not a file; this run's level progress "
+            "will not be saved",
+            file.string(), *what);
+        return inMemory(nullptr, {}, log);
+    }
+    auto db = openOrRepair(file, log);
+    if (!db->opened()) return unsaved(*db, log);
 
-    const fs::path versionFile = documents / "db_version.txt";
+    const fs::path versionFile = documents / versionFileName;
+    const auto versionPlace = notAFile(versionFile);
     const auto version = readFile(versionFile);
-    if (!version) log("No db_version.txt file");
+    if (versionPlace) {
+        log("{} is {}, not a file: the version of the table can be neither read nor saved",
+            versionFile.string(), *versionPlace);
+    } else if (!version) {
+        log("No db_version.txt file");
+    }
     if (version == ticketlessVersion) log("KRV database version 1.0. Updating to 1.1");
     if (version == currentVersion) log("KRV database version 1.1");
 
     // The table itself says what has to be done: the version file may be lost or stale.
     const bool ticketless = db->hasTable(table) && !db->hasColumn(table, "ticketGrabbed");
-    if (!tableIsSound(*db) && !db->transaction([&] { completeTable(*db, log); })) {
-        return copyInMemory(*db, log);
+    if (!tableIsSound(*db)) {
+        if (!db->transaction([&] { completeTable(*db, log); })) return unsaved(*db, log);
+    } else if (!db->takesWrites()) {
+        return unsaved(*db, log);
     }
-    if (version == currentVersion) return db;
+    if (version == currentVersion || versionPlace) return db;
 
     if (version == ticketlessVersion) {
         ConfigTable& config = settings.configTable;

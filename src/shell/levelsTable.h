@@ -12,8 +12,12 @@ namespace tolvaro {
 
 inline constexpr int lastLevelRow = 160;
 
+inline constexpr auto versionFileName = "db_version.txt";
+inline constexpr auto ticketlessVersion = "1.0";  // a table without tickets, and its settings
+
 // Whatever the files hold, gives a table `levels` with one row for each level and all the progress
-// there was. When the file cannot be brought to that, the table is a copy in memory.
+// that can be read. When the file cannot be brought to that, or cannot be written, the table is a
+// copy in memory.
 std::unique_ptr<Sqlite> openLevelsTable(const std::filesystem::path& documents, Settings& settings,
                                         const Log& log);
 

@@ -24,7 +24,7 @@ struct NumberKey {
     int ConfigTable::*field;
     int least;
     int most;
-    bool sinceTickets = false;  // an older version wrote neither these nor RATE
+    bool sinceTickets = false;
 };
 
 constexpr std::array switchKeys{
@@ -42,6 +42,19 @@ constexpr std::array numberKeys{
     NumberKey{"TICKETCOUNT", &ConfigTable::TICKETCOUNT, 0, plenty, true},
     NumberKey{"TICKETSPURCHASED", &ConfigTable::TICKETSPURCHASED, 0, plenty, true},
 };
+
+// An older version wrote none of these.
+constexpr std::array ticketEraKeys{"TICKETCOUNT", "TICKETSPURCHASED", "RATE"};
+
+// What an editor may leave: a byte-order mark, line ends, spaces around the signs.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr auto blanks = " \t\r\n";
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
 
 std::optional<int> numberIn(const std::string& text, int least, int most) {
     std::istringstream words(text);
@@ -62,30 +75,47 @@ bool ConfigTable::spendLife() {
 
 Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& log)
     : configTable{.LIFEBANK = startingLives(HD)}, path_(documents / "KRV_config.txt"), log_(log) {
+    if (const auto what = notAFile(path_)) {
+        refuse(
+            fmt::format("The settings cannot be read: {} is {}, not a file; going on with the "
+                        "defaults, and this run saves no settings",
+                        path_.string(), *what));
+        return;
+    }
     if (const auto text = readFile(path_)) {
-        if (!loadData(*text)) keepDamaged(*text);
+        const bool olderDatabase = readFile(documents / versionFileName) == ticketlessVersion;
+        if (!loadData(*text, olderDatabase)) keepDamaged(*text);
         return;
     }
     std::error_code ignored;
-    unreadable_ = std::filesystem::exists(path_, ignored);
+    if (std::filesystem::exists(path_, ignored)) {
+        refuse(
+            fmt::format("The settings cannot be read from {}; going on with the defaults, and "
+                        "this run saves no settings",
+                        path_.string()));
+        return;
+    }
     saveData();
 }
 
-bool Settings::loadData(const std::string& text) {
+bool Settings::loadData(const std::string& found, bool olderDatabase) {
+    std::string_view text = found;
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     bool whole = true;
     std::map<std::string, std::string> entries;
     for (const std::string& piece : split(text, ',')) {
         const std::size_t sign = piece.find('=');
-        if (sign != std::string::npos) {
-            entries[piece.substr(0, sign)] = piece.substr(sign + 1);
-        } else if (piece.find_first_not_of(" \t\r\n") != std::string::npos) {
-            whole = false;  // the end of a file cut short, or not one of ours at all
+        if (sign == std::string::npos) {
+            whole = whole && trimmed(piece).empty();  // the end of a file cut short, or not ours
+            continue;
         }
+        // Twice, the last one holds, as where a line was added at the end by hand.
+        const std::string key = trimmed(piece.substr(0, sign));
+        whole = entries.insert_or_assign(key, trimmed(piece.substr(sign + 1))).second && whole;
     }
-    const bool older =
-        !entries.contains("RATE") && std::ranges::none_of(numberKeys, [&](const NumberKey& key) {
-            return key.sinceTickets && entries.contains(key.name);
-        });
+    const bool older = olderDatabase && std::ranges::none_of(ticketEraKeys, [&](const char* name) {
+                           return entries.contains(name);
+                       });
     const auto take = [&](const char* name, int least, int most, bool mayLack) {
         const auto entry = entries.extract(name);
         const auto value = entry ? numberIn(entry.mapped(), least, most) : std::nullopt;
@@ -100,9 +130,15 @@ bool Settings::loadData(const std::string& text) {
             configTable.*field = *value;
         }
     }
-    // Unset, RATE is left out of the file, and so may lack from a whole one.
-    if (!entries.contains("RATE")) configTable.RATE.reset();
-    if (const auto value = take("RATE", 0, plenty, true)) configTable.RATE = value;
+    // Unset, RATE is left out of the file, and so may lack from a whole one; unreadable, it keeps
+    // its default.
+    if (const auto rate = entries.extract("RATE"); !rate) {
+        configTable.RATE.reset();
+    } else if (const auto value = numberIn(rate.mapped(), 0, plenty)) {
+        configTable.RATE = value;
+    } else {
+        whole = false;
+    }
     unknownKeys_ = std::move(entries);
     return whole;
 }
@@ -110,18 +146,23 @@ bool Settings::loadData(const std::string& text) {
 void Settings::keepDamaged(const std::string& text) {
     const std::filesystem::path copy = unusedName(path_.string() + ".corrupt");
     if (const auto error = replaceFile(copy, text)) {
-        log_("The settings are damaged and cannot be kept aside: {}", error.message());
+        refuse(
+            fmt::format("The settings are damaged and cannot be kept aside: {}: {}; going on "
+                        "with what could be read, and this run saves no settings over them",
+                        copy.string(), error.message()));
         return;
     }
     log_("The settings are damaged: kept as {}, going on with what could be read", copy.string());
     saveData();  // whole again, so that the next start keeps no second copy
 }
 
-void Settings::saveData() {
-    if (unreadable_) {  // the defaults must not replace what it may hold
-        log_("Settings not saved: {} could not be read", path_.string());
-        return;
-    }
+void Settings::refuse(const std::string& line) {
+    log_("{}", line);
+    refused_ = true;
+}
+
+bool Settings::saveData() {
+    if (refused_) return false;  // said once, at the start
     std::string text;
     for (const auto& [name, field] : switchKeys) {
         text += fmt::format("{}={:d},", name, configTable.*field);
@@ -135,7 +176,9 @@ void Settings::saveData() {
 
     if (const auto error = replaceFile(path_, text)) {
         log_("Settings not saved: {}: {}", path_.string(), error.message());
+        return false;
     }
+    return true;
 }
 
 }  // namespace tolvaro

@@ -41,22 +41,30 @@ public:
     // Reads the file, or makes it with the defaults.
     Settings(const std::filesystem::path& documents, bool HD, const Log& log);
 
-    // Call after every change. A save that fails is logged and leaves the old file whole.
-    void saveData();
+    // Call after every change. A save that fails is logged and leaves the old file whole; false
+    // when nothing was written.
+    bool saveData();
+
+    // False when this run writes no settings, so as to keep what stands in the file's place.
+    bool saves() const { return !refused_; }
 
     ConfigTable configTable;
 
 private:
-    // False when the text is not whole: a piece without its sign, a key that this game writes
-    // missing, or a value that is not a number in its key's range. What could be read is taken.
-    bool loadData(const std::string& text);
+    // False when the text is not whole: a piece without its sign, a key twice, a key that this
+    // game writes missing, or a value that is not a number in its key's range. An older version's
+    // file, which lacks the keys that came with the tickets, is whole beside an older database.
+    // What could be read is taken.
+    bool loadData(const std::string& text, bool olderDatabase);
     // Keeps the file as it was found beside it, and makes it whole.
     void keepDamaged(const std::string& text);
+    // Logs why, once, and saves nothing from then on.
+    void refuse(const std::string& line);
 
     std::filesystem::path path_;
     const Log& log_;
     std::map<std::string, std::string> unknownKeys_;  // read, and written back as they were
-    bool unreadable_ = false;
+    bool refused_ = false;
 };
 
 }  // namespace tolvaro
