@@ -23,6 +23,12 @@ void addScreenOption(CLI::App& options, Size& screen) {
         ->default_str("768x1024");
 }
 
+void addDocumentsOption(CLI::App& options, std::string& documents) {
+    options.add_option("--documents", documents, "Where progress is saved")
+        ->type_name("DIR")
+        ->default_str("$XDG_DATA_HOME/tolvaro, or without it ~/.local/share/tolvaro");
+}
+
 int runProgram(CLI::App& options, int argc, char** argv, const std::function<int()>& program) {
     try {
         options.parse(argc, argv);

@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
     Size screen = layoutSize;
     std::string documents;
     addScreenOption(options, screen);
-    options.add_option("--documents", documents, "Where progress is saved")
-        ->type_name("DIR")
-        ->default_str("~/.local/share/tolvaro");
+    addDocumentsOption(options, documents);
 
     return runProgram(options, argc, argv, [&] {
         Setup setup{builtSwitches(), documents, std::random_device()()};
