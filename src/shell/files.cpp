@@ -58,7 +58,7 @@ fs::path linkedFile(fs::path path) {
 fs::path unusedName(const std::string& stem) {
     std::error_code ignored;
     fs::path name = stem;
-    for (int n = 2; fs::exists(fs::symlink_status(name, ignored)); ++n) {
+    for (int n = 2; fs::exists(name, ignored); ++n) {
         name = fmt::format("{}{}", stem, n);
     }
     return name;

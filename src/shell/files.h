@@ -18,8 +18,8 @@ std::optional<std::string> notAFile(const std::filesystem::path& path);
 // The file that a link names, through every link on the way; any other path as it is.
 std::filesystem::path linkedFile(std::filesystem::path path);
 
-// The first of "stem", "stem2", "stem3"... that names nothing, not even a link, for keeping a
-// damaged save beside the new one without ever replacing an older copy.
+// The first of "stem", "stem2", "stem3"... that names no file, for keeping a damaged save beside
+// the new one without ever replacing an older copy.
 std::filesystem::path unusedName(const std::string& stem);
 
 // Whenever the program dies, the file holds either all of its old text or all of the new. A link

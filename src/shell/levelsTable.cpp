@@ -161,13 +161,14 @@ std::string replaced(const fs::path& file, const fs::path& aside, const Rescued&
     return {};
 }
 
-std::unique_ptr<Sqlite> openOrRepair(const fs::path& file, const Log& log) {
+// A copy of a damaged file is kept under the name in `place`, beside the link if it is one.
+std::unique_ptr<Sqlite> openOrRepair(const fs::path& place, const fs::path& file, const Log& log) {
     auto db = std::make_unique<Sqlite>(file, log);
     if (!db->opened() || !unusable(*db)) return db;
 
     const Rescued rescued = readableRows(*db);
     db.reset();
-    const fs::path aside = unusedName(file.string() + ".corrupt");
+    const fs::path aside = unusedName(place.string() + ".corrupt");
     if (const std::string why = replaced(file, aside, rescued, log); !why.empty()) {
         log("The database is corrupt and stays as it was, since {}; {} of the {} levels could be "
             "read, and this run's level progress will not be saved",
@@ -191,14 +192,15 @@ std::string forColumns(std::string_view pattern, std::string_view separator) {
 
 std::unique_ptr<Sqlite> openLevelsTable(const fs::path& documents, Settings& settings,
                                         const Log& log) {
-    const fs::path file = linkedFile(documents / "krv_data.sqlite");
+    const fs::path place = documents / "krv_data.sqlite";
+    const fs::path file = linkedFile(place);
     if (const auto what = notAFile(file)) {
         log("The database cannot be kept in {}: it is {}, not a file; this run's level progress "
             "will not be saved",
             file.string(), *what);
         return inMemory(nullptr, {}, log);
     }
-    auto db = openOrRepair(file, log);
+    auto db = openOrRepair(place, file, log);
     if (!db->opened()) return unsaved(*db, log);
 
     const fs::path versionFile = documents / versionFileName;

@@ -378,6 +378,7 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
 
     const fs::path file = save.path() / dbFile;
     const fs::path version = save.path() / versionFile;
+    const fs::path elsewhere = save.path() / "elsewhere";
     const auto asideName = [&file] { return unusedName(file.string() + ".corrupt"); };
     std::set<int> everyLevel;
     for (int level = 1; level <= lastLevelRow; ++level) everyLevel.insert(level);
@@ -411,6 +412,25 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
                {50}},
         Damage{
             "a row's number", flipped(50, 1, 0x7f), {cameOver, "160 of its 160 levels"}, true, {}},
+        Damage{"a row's header, with the new file that a run which died began",
+               headerDamaged,
+               {cameOver, "159 of its 160 levels came over"},
+               true,
+               {50},
+               [&] {
+                   std::ofstream(file.string() + ".tmp") << "half";
+                   std::ofstream(file.string() + ".tmp-journal") << "half";
+               }},
+        Damage{"a row's header, through a link",
+               headerDamaged,
+               {cameOver, "159 of its 160 levels came over"},
+               true,
+               {50},
+               [&] {
+                   fs::create_directory(elsewhere);
+                   fs::rename(file, elsewhere / dbFile);
+                   fs::create_symlink(elsewhere / dbFile, file);
+               }},
         Damage{"two torn pages",
                smallPages,
                {cameOver, fmt::format("{} of its 160 levels", 160 - onTornPages.size())},
@@ -493,11 +513,13 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
             const bool copy = name.find(".corrupt") != std::string::npos;
             if (!copy && (name.starts_with(dbFile) || name == versionFile)) fs::remove_all(entry);
         }
+        fs::remove_all(elsewhere);
         write(versionFile, "1.1");
         write(dbFile, damage.text);
         damage.arrange();
         const fs::path aside = asideName();
         const auto before = readFile(file);
+        const bool link = fs::is_symlink(file);
 
         TestGame game(save);
         const auto held = [&](int level) {
@@ -520,6 +542,7 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
         } else {
             EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
         }
+        EXPECT_EQ(fs::is_symlink(file), link);
         if (damage.untouched) {
             EXPECT_EQ(readFile(file), before);
         } else {
@@ -532,33 +555,44 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
             }
         }
     }
-    EXPECT_EQ(copies.back().first.filename(), "krv_data.sqlite.corrupt6");
+    EXPECT_EQ(copies.back().first.filename(), "krv_data.sqlite.corrupt8");
     for (const auto& [copy, text] : copies) EXPECT_EQ(readFile(copy), text) << copy;
 }
 
 TEST_F(Saves, AResetThatEitherSaveCannotTakeChangesNeither) {
+    using Holder = Handle<sqlite3, sqlite3_close>;
     const fs::path folder = save.path();
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        const char* told;  // none when the game is reset
+        std::function<Holder()> atTheReset;  // what stands in its way, for as long as it lives
+        const char* told;                    // none when the game is reset
     };
+    const auto nothing = [] { return Holder(); };
     const std::array cases{
-        Case{"both saved", [] {}, nullptr},
+        Case{"both saved", [] {}, nothing, nullptr},
         Case{"a database that cannot be written",
              [&] {
                  fs::create_symlink("/nonexistent/folder/journal",
                                     folder / "krv_data.sqlite-journal");
              },
-             "Game not reset: the level progress cannot be saved in this run"},
+             nothing, "Game not reset: the level progress cannot be saved in this run"},
         Case{"damaged settings that cannot be kept aside",
              [&] {
                  write(configFile, read(configFile) + "junk");
                  fs::create_directory(folder / "KRV_config.txt.corrupt.tmp");
              },
-             "Game not reset: the settings cannot be saved in this run"},
+             nothing, "Game not reset: the settings cannot be saved in this run"},
+        Case{"settings that fail to be saved", [] {},
+             [&] {
+                 fs::create_directory(folder / "KRV_config.txt.tmp");
+                 return Holder();
+             },
+             "Game not reset: the settings could not be saved"},
+        Case{"a database locked by another program", [] {}, [&] { return sql("BEGIN EXCLUSIVE"); },
+             "Game not reset: the level progress could not be saved"},
     };
-    for (const auto& [what, arrange, told] : cases) {
+    for (const auto& [what, arrange, atTheReset, told] : cases) {
         SCOPED_TRACE(what);
         for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
         save.setConfig({.LIFEBANK = 2, .LVLPROGRESS = 30, .COINCOUNT = 70, .TICKETCOUNT = 4});
@@ -567,7 +601,12 @@ TEST_F(Saves, AResetThatEitherSaveCannotTakeChangesNeither) {
         Player player(save);
         const std::string settings = read(configFile);
         const std::string progress = read(dbFile);
-        for (const char* label : {"OPTIONS", "RESET GAME", "YES >> RESET"}) player.press(label);
+        const ConfigTable held = player.config();
+        for (const char* label : {"OPTIONS", "RESET GAME"}) player.press(label);
+        {
+            const Holder inTheWay = atTheReset();
+            player.press("YES >> RESET");
+        }
         if (told == nullptr) {
             EXPECT_TRUE(player.shows("THE GAME HAS BEEN RESET."));
             EXPECT_EQ(save.config().LVLPROGRESS, 1);
@@ -576,7 +615,7 @@ TEST_F(Saves, AResetThatEitherSaveCannotTakeChangesNeither) {
         }
         EXPECT_TRUE(player.shows("THE GAME COULD NOT BE RESET."));
         EXPECT_EQ(player.logged(told), 1);
-        EXPECT_EQ(player.config().LVLPROGRESS, 30);
+        EXPECT_EQ(player.config(), held);
         EXPECT_TRUE(player.app.db.row(2).completed);
         player.press("OK");
         EXPECT_EQ(read(configFile), settings);
@@ -585,16 +624,23 @@ TEST_F(Saves, AResetThatEitherSaveCannotTakeChangesNeither) {
 }
 
 TEST_F(Saves, AChangeThatCannotBeWrittenHoldsAndIsWrittenWithTheNext) {
-    TestGame game(save);
-    Database& db = game.app.db;
-    auto holder = sql("BEGIN EXCLUSIVE");
-    db.update(2, {.score = 20});
-    EXPECT_THAT(game.device.lines.back(), HasSubstr("database is locked"));
-    EXPECT_EQ(db.overallScore(), 20);
+    TestGame(save).app.db.close();
+    // A lock that another program holds for a moment, also at the start, is no refusal.
+    for (const bool atTheStart : {false, true}) {
+        SCOPED_TRACE(atTheStart);
+        sql("UPDATE levels SET score = 0");
+        auto holder = atTheStart ? sql("BEGIN IMMEDIATE") : nullptr;
+        TestGame game(save);
+        Database& db = game.app.db;
+        if (!atTheStart) holder = sql("BEGIN EXCLUSIVE");
+        db.update(2, {.score = 20});
+        EXPECT_THAT(game.device.lines.back(), HasSubstr("database is locked"));
+        EXPECT_EQ(db.overallScore(), 20);
 
-    holder.reset();
-    db.update(3, {.score = 300});
-    EXPECT_EQ(ask("SELECT sum(score) FROM levels"), 320);
+        holder.reset();
+        db.update(3, {.score = 300});
+        EXPECT_EQ(ask("SELECT sum(score) FROM levels"), 320);
+    }
 }
 
 TEST_F(Saves, ALockedDatabaseIsLeftAloneAndTheGameGoesOn) {
