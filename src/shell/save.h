@@ -55,7 +55,7 @@ private:
     // game writes missing, or a value that is not a number in its key's range. An older version's
     // file, which lacks the keys that came with the tickets, is whole beside an older database.
     // What could be read is taken.
-    bool loadData(const std::string& text, bool olderDatabase);
+    bool loadData(const std::string& found, bool olderDatabase);
     // Keeps the file as it was found beside it, and makes it whole.
     void keepDamaged(const std::string& text);
     // Logs why, once, and saves nothing from then on.
