@@ -24,7 +24,6 @@ struct NumberKey {
     int ConfigTable::*field;
     int least;
     int most;
-    bool sinceTickets = false;
 };
 
 constexpr std::array switchKeys{
@@ -39,12 +38,13 @@ constexpr std::array numberKeys{
     NumberKey{"ACTVLVL", &ConfigTable::ACTVLVL, 1, lastLevelRow},
     NumberKey{"LVLPROGRESS", &ConfigTable::LVLPROGRESS, 1, lastPathLevel},
     NumberKey{"COINCOUNT", &ConfigTable::COINCOUNT, 0, plenty},
-    NumberKey{"TICKETCOUNT", &ConfigTable::TICKETCOUNT, 0, plenty, true},
-    NumberKey{"TICKETSPURCHASED", &ConfigTable::TICKETSPURCHASED, 0, plenty, true},
+    NumberKey{"TICKETCOUNT", &ConfigTable::TICKETCOUNT, 0, plenty},
+    NumberKey{"TICKETSPURCHASED", &ConfigTable::TICKETSPURCHASED, 0, plenty},
 };
 
 // An older version wrote none of these.
-constexpr std::array ticketEraKeys{"TICKETCOUNT", "TICKETSPURCHASED", "RATE"};
+constexpr std::array ticketEraKeys{std::string_view("TICKETCOUNT"),
+                                   std::string_view("TICKETSPURCHASED"), std::string_view("RATE")};
 
 // What an editor may leave: a byte-order mark, line ends, spaces around the signs.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -113,8 +113,8 @@ bool Settings::loadData(const std::string& found, bool olderDatabase) {
         const std::string key = trimmed(piece.substr(0, sign));
         whole = entries.insert_or_assign(key, trimmed(piece.substr(sign + 1))).second && whole;
     }
-    const bool older = olderDatabase && std::ranges::none_of(ticketEraKeys, [&](const char* name) {
-                           return entries.contains(name);
+    const bool older = olderDatabase && std::ranges::none_of(ticketEraKeys, [&](auto name) {
+                           return entries.contains(std::string(name));
                        });
     const auto take = [&](const char* name, int least, int most, bool mayLack) {
         const auto entry = entries.extract(name);
@@ -125,8 +125,9 @@ bool Settings::loadData(const std::string& found, bool olderDatabase) {
     for (const auto& [name, field] : switchKeys) {
         if (const auto value = take(name, 0, 1, false)) configTable.*field = *value == 1;
     }
-    for (const auto& [name, field, least, most, sinceTickets] : numberKeys) {
-        if (const auto value = take(name, least, most, older && sinceTickets)) {
+    for (const auto& [name, field, least, most] : numberKeys) {
+        const bool mayLack = older && std::ranges::find(ticketEraKeys, name) != ticketEraKeys.end();
+        if (const auto value = take(name, least, most, mayLack)) {
             configTable.*field = *value;
         }
     }
@@ -167,7 +168,7 @@ bool Settings::saveData() {
     for (const auto& [name, field] : switchKeys) {
         text += fmt::format("{}={:d},", name, configTable.*field);
     }
-    for (const auto& [name, field, least, most, sinceTickets] : numberKeys) {
+    for (const auto& [name, field, least, most] : numberKeys) {
         configTable.*field = std::min(configTable.*field, most);  // or the next start would drop it
         text += fmt::format("{}={},", name, configTable.*field);
     }
