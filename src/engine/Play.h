@@ -10,6 +10,7 @@
 #include "engine/GMblocks/Registry.h"
 #include "engine/GMcore/Field.h"
 #include "engine/GMmechanics/Mechanics.h"
+#include "engine/GMmechanics/Rattles.h"
 #include "engine/GMpillCtrl/PillCtrl.h"
 #include "engine/GMpills.h"
 #include "engine/GMsprites.h"
@@ -54,9 +55,14 @@ struct Surroundings {
 
 struct Play : Surroundings {
     Play(const Surroundings& surroundings, const LevelHeader& levelHeader)
-        : Surroundings(surroundings), header(levelHeader), hud(*this), field(*this) {}
+        : Surroundings(surroundings),
+          header(levelHeader),
+          rattles(runtime.clock),
+          hud(*this),
+          field(*this) {}
 
     const LevelHeader& header;
+    Rattles rattles;
     LevelState level;
     Counters counters;
     EffectFlags effects;

@@ -37,22 +37,21 @@ b2PolygonShape shapeOf(const Polygon& polygon) {
     return shape;
 }
 
-// A body that bounces off a solid while others leave it no way out that parts from each of them
-// by some 60 degrees is pinched, if it is not already on its way out.
-constexpr float openEnough = 0.5F;
-
-// A pinched body that can at least slide along the solids it touches does so; one that cannot is
-// squeezed out to the nearest place, within its own diameter, that has a little room to spare.
-constexpr float touching = 1;
-constexpr float slidable = 0;
-constexpr float leaving = 0.1F;      // about 6 degrees
-constexpr float barelyMoved = 0.1F;  // of the way that its speed would have taken it
+const Body& bodyOf(b2Body& body) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
+    return *reinterpret_cast<const Body*>(body.GetUserData().pointer);
+}
 
 }  // namespace
 
 Body::Body(Physics& physics, int tag, const BodyPreset& preset, const Outline& outline, Vec2 at,
            float rotation)
-    : physics_(physics), tag_(tag), agreedPosition_(at), agreedRotation_(rotation) {
+    : physics_(physics),
+      tag_(tag),
+      serial_(physics.bodiesMade_++),
+      cameAt_(physics.elapsed_),
+      agreedPosition_(at),
+      agreedRotation_(rotation) {
     b2BodyDef body;
     body.type = preset.motion == BodyPreset::Motion::fixed ? b2_staticBody : b2_dynamicBody;
     body.bullet = body.fixedRotation = preset.motion == BodyPreset::Motion::bullet;
@@ -93,11 +92,18 @@ Body::~Body() {
 
 void Body::setActive(bool active) {
     if (!active) physics_.forget(*this);
+    if (active && !body_->IsEnabled()) cameAt_ = physics_.elapsed_;
     body_->SetEnabled(active);
 }
 
 void Body::setSensor(bool sensor) {
-    body_->GetFixtureList()->SetSensor(sensor);
+    b2Fixture& fixture = *body_->GetFixtureList();
+    if (!sensor && fixture.IsSensor()) cameAt_ = physics_.elapsed_;
+    fixture.SetSensor(sensor);
+}
+
+Duration Body::stillFor() const {
+    return physics_.elapsed_ - cameAt_;
 }
 
 Vec2 Body::velocity() const {
@@ -124,17 +130,13 @@ void Body::followNode() {
     agreedPosition_ = node_->position;
     agreedRotation_ = node_->rotation;
     body_->SetTransform(toMetres(agreedPosition_), agreedRotation_ * radiansPerDegree);
+    cameAt_ = physics_.elapsed_;
 }
 
 void Body::leadNode() {
     if (body_->GetType() == b2_staticBody || !body_->IsEnabled()) return;
     if (body_->GetPosition() == toMetres(agreedPosition_) && velocity() == Vec2{}) return;
-    if (body_->IsBullet()) {
-        stayOutOfSolids();
-        const float moved = b2Distance(body_->GetPosition(), toMetres(agreedPosition_));
-        const float flown = body_->GetLinearVelocity().Length() * seconds(Physics::stepTime);
-        comeOutOfPinch(moved < barelyMoved * flown);
-    }
+    if (body_->IsBullet()) stayOutOfSolids();
     node_->position = agreedPosition_ = toUnits(body_->GetPosition());
     node_->rotation = agreedRotation_ = body_->GetAngle() / radiansPerDegree;
 }
@@ -155,56 +157,30 @@ void Body::stayOutOfSolids() {
     }
 }
 
-// Between solids that close it in, a ball would rattle on the spot for ever, each hit sending it
-// back into the other. It leaves by the way that is open instead, at the speed it had. A ball
-// that has not moved in a step although it flies is stuck: in a solid that it was pushed into
-// and may not be taken through, or one that the solver will not let it slide along.
-void Body::comeOutOfPinch(bool stuck) {
-    b2World& world = *physics_.world_;
-    const b2Fixture& own = *body_->GetFixtureList();
-    const b2Vec2 centre = body_->GetPosition();
-    const room::Neighbours neighbours = room::neighboursOf(world, own, centre);
-    if (neighbours.solids.size() < 2 && !neighbours.buried && !stuck) return;
-    b2Vec2 wanted = body_->GetLinearVelocity();
-    const float speed = wanted.Normalize();
-
-    const room::Way slide = room::openestWay(neighbours.awayFromThoseWithin(touching), wanted);
-    if (slide.openness < slidable || neighbours.sunk() || stuck) {
-        if (const auto room = room::nearestRoom(world, own, centre, wanted)) {
-            b2Vec2 out = *room - centre;
-            out.Normalize();
-            body_->SetTransform(*room, body_->GetAngle());
-            body_->SetLinearVelocity(speed * out);
-            return;
-        }
-    }
-    const std::vector<b2Vec2> bouncedOff = neighbours.awayFromThoseWithin(touching);
-    if (bouncedOff.empty()) return;
-    const room::Way way =
-        room::openestWay(neighbours.awayFromThoseWithin(room::pinchReach), wanted);
-    if (way.openness >= openEnough || b2Dot(wanted, way.direction) >= openEnough) return;
-
-    // A little away from what it bounced off: the solver does not move a ball that slides along
-    // a solid it has sunk into.
-    b2Vec2 out = way.direction;
-    for (const b2Vec2 away : bouncedOff) out += leaving * away;
-    out.Normalize();
-    body_->SetLinearVelocity(speed * out);
+float Body::sunk(std::initializer_list<int> ignored) const {
+    return unitsPerMetre * room::sunk(*physics_.world_, *body_->GetFixtureList(),
+                                      body_->GetPosition(), [&](b2Body& solid, float) {
+                                          return std::ranges::count(ignored, bodyOf(solid).tag_) ==
+                                                 0;
+                                      });
 }
 
-bool Body::canGoBackTo(Vec2 at) const {
-    constexpr float mayTouch = -1;  // units: a ball that rolled along a wall touched it
-    return room::hasRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(),
-                         toMetres(at), mayTouch / unitsPerMetre, true);
+std::optional<Vec2> Body::leastMoveOut(const Release& release, const Crossable& crossable) const {
+    const auto metres = [](float units) { return units / unitsPerMetre; };
+    const room::Release inMetres{metres(release.farthest), metres(release.leeway),
+                                 metres(release.room), metres(release.passing)};
+    const auto move =
+        room::leastMoveOut(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(),
+                           inMetres, [&](b2Body& solid, float depth) {
+                               return crossable(bodyOf(solid), depth * unitsPerMetre);
+                           });
+    if (!move) return std::nullopt;
+    return toUnits(*move);
 }
 
-std::optional<Vec2> Body::roomNearby(Vec2 wanted) const {
-    b2Vec2 way = toMetres(wanted);
-    way.Normalize();
-    const auto room =
-        room::nearestRoom(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(), way);
-    if (!room) return std::nullopt;
-    return toUnits(*room);
+bool Body::wayIsFree(Vec2 way) const {
+    const b2Vec2 from = body_->GetPosition();
+    return room::wayIsFree(*physics_.world_, *body_->GetFixtureList(), from, from + toMetres(way));
 }
 
 }  // namespace tolvaro

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
-constexpr Duration rattleTime = 50ms;
 
 Body* bodyOf(b2Body* body) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
@@ -32,18 +31,8 @@ private:
         b2Body* first = contact.GetFixtureA()->GetBody();
         b2Body* second = contact.GetFixtureB()->GetBody();
         if (first->GetType() == b2_staticBody) std::swap(first, second);
-        const bool bounce =
-            !contact.GetFixtureA()->IsSensor() && !contact.GetFixtureB()->IsSensor();
-        if (bounce && rattles(*bodyOf(second), began)) return;
-        physics_.reports_.push_back({bodyOf(first), bodyOf(second), began});
-    }
-
-    // A body pinched between two solids hits each of them many times a second. A hit that comes
-    // so soon after the last one began or ended is taken for part of it, however long they go on.
-    bool rattles(Body& solid, bool began) const {
-        if (began) solid.rattling_ = physics_.elapsed_ < solid.quietUntil_;
-        solid.quietUntil_ = physics_.elapsed_ + rattleTime;
-        return solid.rattling_;
+        const bool solid = !contact.GetFixtureA()->IsSensor() && !contact.GetFixtureB()->IsSensor();
+        physics_.reports_.push_back({bodyOf(first), bodyOf(second), began, solid});
     }
 
     Physics& physics_;
@@ -93,14 +82,14 @@ void Physics::step() {
 }
 
 void Physics::deliver() {
-    const auto tell = [](Body* body, const Body* other, bool began) {
+    const auto tell = [](Body* body, const Body* other, const Report& report) {
         if (body == nullptr || !body->handler_) return;
         const auto handler = body->handler_;  // it may destroy its own body
-        handler({began, other->tag_});
+        handler({report.began, other->tag_, other->serial_, report.solid});
     };
     for (const Report& report : reports_) {
-        tell(report.first, report.second, report.began);
-        tell(report.second, report.first, report.began);
+        tell(report.first, report.second, report);
+        tell(report.second, report.first, report);
     }
     reports_.clear();
 }

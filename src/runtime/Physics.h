@@ -33,8 +33,7 @@ struct BodyPreset {
     enum class Motion {
         fixed,
         free,
-        // Free, and never gets through a solid however hard it is thrown or squeezed, nor stays
-        // pinched between solids: it goes on the way that is open.
+        // Free, and never gets through a solid however hard it is thrown or squeezed.
         bullet,
     };
 
@@ -49,6 +48,8 @@ struct BodyPreset {
 struct Contact {
     bool began;  // or else it ended
     int otherTag;
+    std::uint32_t otherBody;  // tells the bodies of one tag apart; never reused in one world
+    bool solid;               // between two solids, neither of them a sensor
 };
 
 // A body as an onlooker sees it.
@@ -96,6 +97,7 @@ private:
         Body* first;  // the one that moves hears of it first
         Body* second;
         bool began;
+        bool solid;
     };
 
     static constexpr int stepsPerFrame = 2;
@@ -107,6 +109,7 @@ private:
 
     std::vector<Report> reports_;
     std::vector<Body*> tied_;
+    std::uint32_t bodiesMade_ = 0;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> world_;
     int pauses_ = 0;
@@ -129,6 +132,14 @@ public:
 
     void onContact(std::function<void(Contact)> handler) { handler_ = std::move(handler); }
 
+    // What the bodies that meet this one are told of it, besides its tag.
+    std::uint32_t serial() const { return serial_; }
+    int tag() const { return tag_; }
+
+    // For how long of the world's time it has stood where it is, as it is: made, moved, switched
+    // on or made solid since.
+    Duration stillFor() const;
+
     void setActive(bool active);
     void setSensor(bool sensor);
 
@@ -139,13 +150,33 @@ public:
     void spin(float angularImpulse, float angularDamping);
     void stop();
 
-    // Whether this round body, sent back to a place where it has lately been, would sink into no
-    // solid there, nor pass through any on the straight way there but a beam that has shut since.
-    bool canGoBackTo(Vec2 at) const;
+    // The rest is for a round body, in units.
 
-    // The nearest place within its diameter where this round body has room, the ways nearest to
-    // `wanted` first.
-    std::optional<Vec2> roomNearby(Vec2 wanted) const;
+    // How far it has sunk into the deepest of the solids that it meets, but for those with the
+    // tags `ignored`: less than 0 where it is clear (the gap, down to its radius), its diameter
+    // where one holds its centre.
+    float sunk(std::initializer_list<int> ignored) const;
+
+    // Of a solid that it has sunk so far into (see `sunk`), whether it may be moved across it.
+    using Crossable = std::function<bool(const Body& solid, float depth)>;
+
+    // Where it may be moved when it is held: no farther than `farthest`, to a place where it has
+    // sunk into no solid by more than `leeway` and could go `room` straight on some way; on the
+    // way there a body of radius `passing` would meet no solid, but one that it leaves or that it
+    // may be moved across.
+    struct Release {
+        float farthest;
+        float leeway;
+        float room;
+        float passing;
+    };
+
+    // The least such move.
+    std::optional<Vec2> leastMoveOut(const Release& release, const Crossable& crossable) const;
+
+    // Whether it could go that far straight that way and meet no solid, but one that it has sunk
+    // into and leaves.
+    bool wayIsFree(Vec2 way) const;
 
 private:
     friend class Physics;
@@ -153,14 +184,13 @@ private:
     void followNode();
     void leadNode();
     void stayOutOfSolids();
-    void comeOutOfPinch(bool stuck);
 
     Physics& physics_;
     b2Body* body_;
     int tag_;
+    std::uint32_t serial_;
+    Duration cameAt_;  // of the world's time: see `stillFor`
     std::function<void(Contact)> handler_;
-    Duration quietUntil_{};  // of the world's time: a hit before then is not reported
-    bool rattling_ = false;
 
     Node* node_ = nullptr;
     Vec2 agreedPosition_;  // where node and body last stood together

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <span>
+#include <vector>
 
 #include <box2d/b2_distance.h>
 
@@ -12,14 +12,10 @@
 namespace tolvaro::room {
 namespace {
 
-// Units that a body squeezed out of a pinch keeps clear of every solid.
-constexpr float roomToSpare = 2;
-
-// Units across under which a box counts as a beam.
-constexpr float squeezable = 15;
-
-// The ways out that are tried, evenly round.
+// The places tried round a body, evenly, a step apart, and of those the ways on.
 constexpr int headings = 64;
+constexpr float step = 1 / unitsPerMetre;
+constexpr int waysOn = 16;
 
 bool meet(const b2Filter& a, const b2Filter& b) {
     return (a.maskBits & b.categoryBits) != 0 && (b.maskBits & a.categoryBits) != 0;
@@ -30,118 +26,126 @@ b2Vec2 heading(int index) {
     return {std::cos(angle), std::sin(angle)};
 }
 
-// The solids that a round body of that place and size could meet, within that reach of it.
-class Surroundings : public b2QueryCallback {
+// The solids that a body of that filter could meet within that box.
+class Solids : public b2QueryCallback {
 public:
-    Surroundings(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach) : own_(own) {
-        const float radius = own.GetShape()->m_radius + reach;
-        world.QueryAABB(this, {centre - b2Vec2{radius, radius}, centre + b2Vec2{radius, radius}});
+    Solids(b2World& world, const b2Fixture& own, b2AABB box) : own_(own) {
+        world.QueryAABB(this, box);
     }
 
-    const std::vector<const b2Fixture*>& solids() const { return solids_; }
+    const std::vector<b2Fixture*>& found() const { return found_; }
 
 private:
     bool ReportFixture(b2Fixture* fixture) override {
         if (fixture->GetBody() != own_.GetBody() && !fixture->IsSensor() &&
             meet(fixture->GetFilterData(), own_.GetFilterData())) {
-            solids_.push_back(fixture);
+            found_.push_back(fixture);
         }
         return true;
     }
 
     const b2Fixture& own_;
-    std::vector<const b2Fixture*> solids_;
+    std::vector<b2Fixture*> found_;
 };
 
-// A beam or a door's leaf: a box so narrow one way that a ball may be sent back through it to
-// where it was before the box shut behind it.
-bool thin(const b2Shape& shape) {
-    if (shape.GetType() != b2Shape::e_polygon) return false;
-    const auto& box = static_cast<const b2PolygonShape&>(shape);
-    const std::span corners(box.m_vertices, box.m_count);
-    for (int i = 0; i < box.m_count; ++i) {
-        float depth = 0;
-        for (const b2Vec2 corner : corners) {
-            depth = std::max(depth, b2Dot(box.m_vertices[i] - corner, box.m_normals[i]));
-        }
-        if (depth < squeezable / unitsPerMetre) return true;
+b2AABB around(b2Vec2 from, b2Vec2 to, float radius) {
+    const b2Vec2 reach{radius, radius};
+    return {b2Min(from, to) - reach, b2Max(from, to) + reach};
+}
+
+// Between the cores of a solid and of a round body swept from `from` to `to`.
+b2DistanceOutput distance(const b2Fixture& solid, b2Vec2 from, b2Vec2 to, float radius) {
+    const std::vector<b2Vec2> sweep{from, to};
+    b2DistanceInput input{};
+    input.proxyA.Set(sweep.data(), from == to ? 1 : 2, radius);
+    input.transformA.SetIdentity();
+    input.proxyB.Set(solid.GetShape(), 0);
+    input.transformB = solid.GetBody()->GetTransform();
+    b2SimplexCache cache{};
+    b2DistanceOutput output{};
+    b2Distance(&output, &cache, &input);
+    return output;
+}
+
+// How far a round body of that radius there has sunk into the solid.
+float depthIn(const b2Fixture& solid, b2Vec2 at, float radius) {
+    const b2DistanceOutput there = distance(solid, at, at, radius);
+    if (there.distance < b2_epsilon) return 2 * radius;
+    return radius + solid.GetShape()->m_radius - there.distance;
+}
+
+bool settlesAt(b2World& world, const b2Fixture& own, b2Vec2 at, float leeway) {
+    const float radius = own.GetShape()->m_radius;
+    const Solids near(world, own, around(at, at, radius));
+    return std::ranges::none_of(
+        near.found(), [&](const b2Fixture* solid) { return depthIn(*solid, at, radius) > leeway; });
+}
+
+// Whether a round body of that radius would meet the solid on the straight way. The distance to
+// a convex solid along a straight way grows once it has begun to grow, so one that the body has
+// sunk into is in the way only if the way leads further in.
+bool inTheWay(const b2Fixture& solid, b2Vec2 from, b2Vec2 to, float radius) {
+    const b2DistanceOutput there = distance(solid, from, from, radius);
+    if (there.distance < b2_epsilon) return true;
+    if (there.distance < radius + solid.GetShape()->m_radius) {
+        return b2Dot(to - from, there.pointA - there.pointB) < 0;
+    }
+    return distance(solid, from, to, radius).distance < radius + solid.GetShape()->m_radius;
+}
+
+bool roomToGoOn(b2World& world, const b2Fixture& own, b2Vec2 at, float room) {
+    for (int i = 0; i < headings; i += headings / waysOn) {
+        if (wayIsFree(world, own, at, at + room * heading(i))) return true;
     }
     return false;
 }
 
 }  // namespace
 
-Neighbours neighboursOf(b2World& world, const b2Fixture& own, b2Vec2 centre) {
-    const float reach = pinchReach / unitsPerMetre;
-    b2DistanceInput input{};
-    input.proxyA.Set(own.GetShape(), 0);
-    input.transformA.Set(centre, 0);
-    Neighbours neighbours;
-    const Surroundings near(world, own, centre, reach);
-    for (const b2Fixture* solid : near.solids()) {
-        input.proxyB.Set(solid->GetShape(), 0);
-        input.transformB = solid->GetBody()->GetTransform();
-        b2SimplexCache cache{};
-        b2DistanceOutput output{};
-        b2Distance(&output, &cache, &input);
-        const float gap = output.distance - input.proxyA.m_radius - input.proxyB.m_radius;
-        if (output.distance < b2_epsilon) {
-            neighbours.buried = true;
-        } else if (gap <= reach) {
-            const b2Vec2 away = (1 / output.distance) * (output.pointA - output.pointB);
-            neighbours.solids.push_back({away, gap * unitsPerMetre});
+float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& counts) {
+    const float radius = own.GetShape()->m_radius;
+    const Solids near(world, own, around(centre, centre, radius));
+    float deepest = -radius;
+    for (b2Fixture* solid : near.found()) {
+        const float depth = depthIn(*solid, centre, radius);
+        if (counts(*solid->GetBody(), depth)) deepest = std::max(deepest, depth);
+    }
+    return deepest;
+}
+
+std::optional<b2Vec2> leastMoveOut(b2World& world, const b2Fixture& own, b2Vec2 centre,
+                                   const Release& release, const Judge& crossable) {
+    const float radius = own.GetShape()->m_radius;
+    const Solids near(world, own, around(centre, centre, release.farthest + radius));
+    std::vector<const b2Fixture*> inTheWayOf;
+    for (b2Fixture* solid : near.found()) {
+        if (!crossable(*solid->GetBody(), depthIn(*solid, centre, radius))) {
+            inTheWayOf.push_back(solid);
         }
     }
-    return neighbours;
-}
-
-Way openestWay(const std::vector<b2Vec2>& aways, b2Vec2 wanted) {
-    constexpr float alike = 0.02F;
-    std::vector<Way> ways;
-    float best = -1;
-    for (int i = 0; i < headings; ++i) {
-        const b2Vec2 direction = heading(i);
-        float openness = 1;
-        for (const b2Vec2 away : aways) openness = std::min(openness, b2Dot(direction, away));
-        ways.push_back({direction, openness});
-        best = std::max(best, openness);
-    }
-    std::erase_if(ways, [&](const Way& way) { return way.openness < best - alike; });
-    return *std::ranges::max_element(ways, {},
-                                     [&](const Way& way) { return b2Dot(way.direction, wanted); });
-}
-
-bool hasRoom(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 at, float spare,
-             bool throughBeams) {
-    b2CircleShape grown;
-    grown.m_radius = own.GetShape()->m_radius + spare;
-    const b2Transform place(at, b2Rot(0));
-    const b2RayCastInput path{from, at, 1};
-    const Surroundings near(world, own, at, spare + b2Distance(from, at));
-    for (const b2Fixture* solid : near.solids()) {
-        const b2Transform& there = solid->GetBody()->GetTransform();
-        if (b2TestOverlap(&grown, 0, solid->GetShape(), 0, place, there)) return false;
-        b2RayCastOutput hit{};
-        const bool passable = throughBeams && thin(*solid->GetShape());
-        if (!passable && solid->RayCast(&hit, path, 0)) return false;
-    }
-    return true;
-}
-
-std::optional<b2Vec2> nearestRoom(b2World& world, const b2Fixture& own, b2Vec2 centre,
-                                  b2Vec2 wanted) {
-    std::vector<b2Vec2> ways(headings);
-    for (int i = 0; i < headings; ++i) ways[i] = heading(i);
-    std::ranges::sort(ways, std::greater{}, [&](b2Vec2 way) { return b2Dot(way, wanted); });
-    const float spare = roomToSpare / unitsPerMetre;
-    const float step = 1 / unitsPerMetre;
-    for (float distance = step; distance <= 2 * own.GetShape()->m_radius; distance += step) {
-        for (const b2Vec2 way : ways) {
-            const b2Vec2 at = centre + distance * way;
-            if (hasRoom(world, own, centre, at, spare, false)) return at;
+    // A way blocked at some reach is blocked beyond it, since the longer sweep holds the shorter.
+    std::vector<bool> blocked(headings);
+    for (float reach = step; reach <= release.farthest; reach += step) {
+        for (int i = 0; i < headings; ++i) {
+            if (blocked[i]) continue;
+            const b2Vec2 at = centre + reach * heading(i);
+            blocked[i] = std::ranges::any_of(inTheWayOf, [&](const b2Fixture* solid) {
+                return inTheWay(*solid, centre, at, release.passing);
+            });
+            if (!blocked[i] && settlesAt(world, own, at, release.leeway) &&
+                roomToGoOn(world, own, at, release.room)) {
+                return at - centre;
+            }
         }
     }
     return std::nullopt;
+}
+
+bool wayIsFree(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 to) {
+    const float radius = own.GetShape()->m_radius;
+    const Solids near(world, own, around(from, to, radius));
+    return std::ranges::none_of(
+        near.found(), [&](const b2Fixture* solid) { return inTheWay(*solid, from, to, radius); });
 }
 
 }  // namespace tolvaro::room

@@ -108,8 +108,11 @@ TEST(Ball, DoesNotReachWhatLiesFlushBehindAWall) {
 TEST(Ball, ThatComesOutOfAPinchStillOrRacingIsPutRight) {
     Arena arena;
     arena.throwBall(middle, {});
-    arena.wait(1s);
-    EXPECT_THAT(arena.ball().position(), IsNear(middle + Vec2{40, 40}, 1));
+    arena.wait(100ms);
+    EXPECT_THAT(arena.ball().position(), IsNear(middle + Vec2{4, 4}, 1));
+    // So slow that it stays within its radius, it stands as a player sees it, and is sent on.
+    arena.wait(300ms);
+    EXPECT_GE(arena.ball().velocity().length(), launchVelocity.length());
 
     arena.throwBall({0, 300}, {0, -3000});
     arena.wait(3 * frameTime);

@@ -153,7 +153,11 @@ TEST(Effect, TheBigBallNarrowsTheRangeBreaksAnyBlockAndRestsUntouched) {
 }
 
 TEST(Effect, TheBigBallKeepsTheFlightItInterruptsAndNeverHandsBackAStillBall) {
-    Arena arena;
+    // A floor above the paddle, or the ball that is sent on from where it stood could be lost.
+    Arena arena([](LevelBuilder& level) {
+        level.hideExit();
+        for (int col = 1; col <= 19; col += 2) level.buildDeadBlk(2, 1, 20, col);
+    });
     arena.throwBall({20, 355}, {100, 450});  // it grows into the paddle
     arena.give(bigBall);
     arena.wait(400ms);

@@ -1,6 +1,7 @@
 // Doors, fences, portals, bumpers, belts and fire.
 #include "engine/Arena.h"
 #include "engine/GMassets/FenceLine.h"
+#include "engine/GMmechanics/watching.h"
 
 namespace tolvaro {
 namespace {
@@ -140,7 +141,7 @@ TEST(Fence, ACoinFenceDropsItsCoinWhereTheBallInPlayIs) {
 TEST(Fence, ABallPinchedAgainstACoinFenceIsNoFountain) {
     Arena arena([](LevelBuilder& level) { level.buildCoinFence(2, 2, 18, 2, 99); });
     arena.throwBall({-285, -160}, {600, 0});
-    arena.wait(300ms);
+    arena.wait(watching::standTime + 250ms);                    // sent on once it stands there
     EXPECT_GT(std::abs(arena.ball().position().y + 160), 100);  // gone along the beam
     EXPECT_LE(arena.heard("laserHit"), 2);                      // and met it once more on the way
 }

@@ -1,7 +1,9 @@
-// A ball pinched between pieces comes out, and what pays at a contact pays once for the rattle.
+// A ball is never held: not in a nook, nor on a path that it flies round and round, and what pays
+// at a contact pays once for a rattle.
 #include "engine/Arena.h"
-#include "engine/GMmechanics/Trail.h"
+#include "engine/GMmechanics/Stand.h"
 #include "engine/GMmechanics/ballRules.h"
+#include "engine/GMmechanics/watching.h"
 
 namespace tolvaro {
 namespace {
@@ -15,10 +17,30 @@ struct Pinch {
     // up against it there.
     std::function<bool(Arena&)> closes = [](Arena&) { return true; };
     bool grows = false;  // into the big ball, there
+    // Knobs and beams heard in the first half second: once for a rattle, more for bounces apart.
+    int hits = 1;
+    Duration held = 0s;  // by pieces that open again after that long
 };
 
 bool lit(Arena& arena) {
     return !arena.bodies(BodyName::laser).empty();
+}
+
+// With their furnaces dead the spouts go out, each showing a cold post over its hot one as that
+// fades. Until then the ball rests on the paddle, out of their flames.
+bool spoutsOut(Arena& arena) {
+    arena.counters().furnaceDead.fill(true);
+    const int cold = arena.pictured("flamePostOff");
+    if (cold > 0 && cold == arena.pictured("flamePost") - cold) return true;
+    arena.ball().rest();
+    return false;
+}
+
+// Until then the ball rests on the paddle, so that the watch does not take the wait for a stand.
+bool coinsLit(Arena& arena) {
+    if (!arena.bodies(BodyName::coinlaser).empty()) return true;
+    arena.ball().rest();
+    return false;
 }
 
 bool raised(Arena& arena) {
@@ -73,9 +95,128 @@ const std::vector<Pinch> pinches{
      {286, -432},
      {300, -400},
      raised},
+    {"flipping up and down every frame in a slot as wide as the ball, between a column of blocks "
+     "and steel, beside spouts gone cold (level 78)",
+     [](LevelBuilder& level) {
+         level.setEdges(3, 18);
+         level.buildBlk(2, 1, 8, 15, 15, 3);
+         level.buildBlk(2, 1, 9, 15, 17, 3);
+         level.buildBlk(2, 1, 10, 15, 18, 3);
+         level.buildBlk(2, 1, 11, 15, 19, 3);
+         level.buildBlk(2, 1, 12, 15, 21, 3);
+         level.buildDeadBlk(1, 2, 9, 18, 5);
+         level.buildFlameSpout(8, 18, 7, 5, 1, 2);
+         level.buildFlameSpout(11, 18, 11, 4, 0, 2, 2);
+         level.buildFlameSpout(12, 18, 7, 5);
+     },
+     {194.33F, -154.88F},
+     {59.3F, -592.9F},
+     spoutsOut},
+    {"shuttling in a lane between a laser and a column of blocks, turned where two of their seams "
+     "are (level 35)",
+     [](LevelBuilder& level) {
+         level.buildFence(2, 18, 3, 16, 17, 16);
+         level.buildBallard(7, 16);
+         level.buildBallard(13, 16);
+         level.buildBlk(1, 1, 6, 18, 2, 2);
+         level.buildBlk(1, 1, 7, 18, 2, 2);
+         level.buildBlk(1, 1, 8, 18, 2, 2);
+         level.buildBlk(1, 1, 9, 18, 5, 2);
+         level.buildBlk(1, 1, 10, 18, 5, 2);
+         level.buildBlk(1, 1, 11, 18, 5, 2);
+         level.buildBlk(1, 1, 12, 18, 7, 2);
+         level.buildBlk(1, 1, 13, 18, 7, 2);
+     },
+     {189.62F, -198.22F},
+     {56.8F, 567.8F}},
+    {"flying level through the broken middle of the lintel, between its blocks, under the knobs "
+     "and over the flaps (level 56)",
+     [](LevelBuilder& level) {
+         level.buildBlk(2, 2, 8, 5, 12, 4);
+         level.buildBlk(1, 2, 8, 7, 19, 3);
+         level.buildBlk(1, 2, 8, 14, 19, 3);
+         level.buildBlk(2, 2, 8, 15, 12, 4);
+         level.buildBlk(2, 1, 10, 5, 18, 3);
+         level.buildKnob(9, 9);
+         level.buildKnob(9, 12);
+         level.buildBlk(2, 1, 10, 15, 18, 3);
+         level.buildFlapDoor(11, 4, 8, FlapSide::R2);
+         level.buildFlapDoor(11, 8, 4, FlapSide::R2, 1, 3);
+         level.buildFlapDoor(11, 11, 4, FlapSide::L2, 1, 3);
+         level.buildFlapDoor(11, 15, 8, FlapSide::L2);
+         level.buildKnob(11, 7);
+         level.buildKnob(11, 14);
+     },
+     {-100.29F, -160.79F},
+     {587.1F, 0}},
+    {"shuttling in a lane between a laser and a column of blocks, turned at the top by its post "
+     "and at the foot by a seam (level 36)",
+     [](LevelBuilder& level) {
+         level.buildFence(3, 10, 7, 14, 13, 14);
+         level.buildBlk(2, 1, 6, 16, 12, 2);
+         level.buildBlk(2, 1, 7, 16, 12, 2);
+         level.buildBlk(2, 1, 8, 16, 12, 2);
+         level.buildBlk(2, 1, 9, 16, 12, 2);
+         level.buildBlk(2, 1, 10, 16, 19, 2);
+         level.buildBlk(2, 1, 11, 16, 19, 2);
+         level.buildBlk(2, 1, 12, 16, 19, 2);
+         level.buildBlk(2, 1, 13, 16, 19, 2);
+     },
+     {128.56F, -227.26F},
+     {49.8F, 497.5F},
+     [](Arena&) { return true; },
+     false,
+     3},  // bounces apart on the beam as the ball leaves along it
+    {"flying level in a row between a furnace and two coin lasers that cross (level 80)",
+     [](LevelBuilder& level) {
+         level.buildDeadBlk(1, 2, 10, 1, 7);
+         level.buildDeadBlk(1, 2, 10, 20, 7);
+         level.buildFlameFurnace(10, 2);
+         level.buildFlameFurnace(10, 17, 2);
+         level.buildBlk(2, 1, 9, 6, 5);
+         level.buildBlk(2, 1, 9, 8, 5);
+         level.buildBlk(2, 1, 9, 10, 5);
+         level.buildBlk(2, 1, 9, 12, 5);
+         level.buildBlk(2, 1, 9, 14, 5);
+         level.buildCoinFence(9, 5, 11, 16, 4);
+         level.buildCoinFence(11, 5, 9, 16, 4);
+     },
+     {-168.31F, -159.75F},
+     {469.2F, 0},
+     coinsLit,
+     false,
+     8,    // bounces apart, the lasers paying for each, in the cage that they close
+     2s},  // until they go out
+    {"the big ball, grown against the wall between the corners of two steel plates (level 12)",
+     [](LevelBuilder& level) {
+         level.setEdges(3, 18);
+         level.buildBlk(2, 1, 13, 15, 30);
+         level.buildBlk(2, 1, 13, 17, 38, 2);
+         level.buildDeadBlk(2, 1, 14, 15);
+         level.buildDeadBlk(2, 1, 17, 15);
+         level.buildBlk(2, 1, 18, 14, 30);
+     },
+     {206.9F, 8.7F},
+     {-486.6F, -156.9F},
+     [](Arena&) { return true; },
+     true},
+    {"to and fro between two knobs, along the line of their centres",
+     [](LevelBuilder& level) {
+         level.buildKnob(8, 8);
+         level.buildKnob(12, 12);
+     },
+     {-15, -160},
+     {353.6F, 353.6F},
+     [](Arena&) { return true; },
+     false,
+     2},  // once at each before it is turned off the path
 };
 
-TEST(Pinch, TheBallComesOutAtOnceAndIsPaidOnceForTheRattle) {
+// Units that a ball which is not held gets away from where it was thrown within a second, or a
+// second after the pieces that hold it open.
+constexpr float getsAway = 100;
+
+TEST(Pinch, TheBallIsNeverHeldAndIsPaidOnceForTheRattle) {
     for (const Pinch& pinch : pinches) {
         SCOPED_TRACE(pinch.what);
         Arena arena(pinch.pieces);
@@ -88,52 +229,38 @@ TEST(Pinch, TheBallComesOutAtOnceAndIsPaidOnceForTheRattle) {
             arena.until([&] { return !arena.ball().changingSize(); });
         }
 
-        // Within 4 units of one place, in play.
-        Vec2 still = arena.ball().position();
-        Duration since = arena.now();
+        // As the game tells a stand, watched apart from the game's own watch.
+        Stand stand;
         Duration longest{};
+        float farthest = 0;
         arena.watch = [&] {
-            if (arena.ball().held() || !arena.worldRuns()) return;
-            if ((arena.ball().position() - still).length() <= 4) {
-                longest = std::max(longest, arena.now() - since);
-            } else {
-                still = arena.ball().position();
-                since = arena.now();
-            }
+            if (!fliesFreely(*arena.play())) return;
+            stand.follow(arena.ball().position(), arena.ball().radius());
+            longest = std::max(longest, stand.standing());
+            farthest = std::max(farthest, (arena.ball().position() - pinch.at).length());
         };
         arena.wait(500ms);
-        EXPECT_LE(arena.heard("safeHit") + arena.heard("laserHit"), 1);
-        arena.wait(500ms);
-        EXPECT_LE(longest / 1ms, 500);
+        EXPECT_LE(arena.heard("safeHit") + arena.heard("laserHit"), pinch.hits);
+        arena.wait(500ms + pinch.held);
+        EXPECT_LE(longest, watching::standTime + frameTime) << "stood in a nook";
+        EXPECT_GE(farthest, getsAway) << "held on a path";
         EXPECT_GT(arena.ball().velocity().length(), stallSpeed);
     }
 }
 
-// What the ball's rules watch for, whatever pieces cause it: a stand in one place, and a path that
-// the ball goes round again, place for place.
-TEST(Trail, TellsAStandWhereItBeganAndAPathGoneRoundAgain) {
-    Trail trail;
-    for (int x = 0; x < 40; x += 4) trail.follow({x, 0});
-    for (int frame = 0; frame < 15; ++frame) trail.follow({40 + frame % 3, 1});
-    EXPECT_EQ(trail.standing(), 16 * frameTime);  // the last of the approach is within reach too
-    ASSERT_FALSE(trail.cameFrom().empty());
-    EXPECT_EQ(trail.cameFrom().front(), Vec2(32, 0));
-
-    struct Round {
-        std::vector<Vec2> meetings;
-        bool retracing;
-    };
-    const std::vector<Round> rounds{
-        {{{0, 0}, {100, 40}, {1, 1}, {101, 38}}, true},                        // to and fro
-        {{{0, 0}, {100, 40}, {50, -60}, {2, 0}, {100, 42}, {49, -61}}, true},  // round three
-        {{{0, 0}, {100, 40}, {10, 0}, {110, 40}}, false},                      // moving on
-        {{{0, 0}, {100, 40}, {0, 0}}, false},                                  // once is chance
-    };
-    for (const auto& round : rounds) {
-        trail.forgetMeetings();
-        for (const Vec2 at : round.meetings) trail.met(at);
-        EXPECT_EQ(trail.retracing(), round.retracing);
-    }
+// A room that the ball flies round, corner to corner of the diamond between the middles of its
+// sides, for ever but for the game's turn off the path, after which it finds a way out below.
+TEST(Pinch, ABallThatFliesRoundOnePathComesDown) {
+    Arena arena([](LevelBuilder& level) {
+        level.hideExit();
+        for (int row = 1; row <= 7; row += 2) level.buildDeadBlk(1, 2, row, 10);
+        level.buildDeadBlk(1, 1, 9, 10);
+        level.buildDeadBlk(2, 1, 10, 4);
+        level.buildDeadBlk(2, 1, 10, 6);
+    });
+    // The ball's centre keeps to 242 by 244 units inside the walls.
+    arena.throwBall({-225.5F, -373}, Vec2{121, -122} * (500 / Vec2{121, -122}.length()));
+    EXPECT_LT(arena.until([&] { return arena.ball().position().y > 0; }, 20s), 5000);
 }
 
 }  // namespace

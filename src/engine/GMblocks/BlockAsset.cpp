@@ -43,8 +43,10 @@ void BlockAsset::showScar() {
 }
 
 void BlockAsset::onBall(Body& body, std::function<void(bool)> handler) {
-    body.onContact([this, handler = std::move(handler)](Contact contact) {
-        if (!play_.mechanics().ended()) handler(contact.began);
+    body.onContact([this, &body, handler = std::move(handler)](Contact contact) {
+        if (play_.rattles.news(body, contact) && !play_.mechanics().ended()) {
+            handler(contact.began);
+        }
     });
 }
 

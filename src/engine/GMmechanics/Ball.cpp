@@ -1,7 +1,5 @@
 #include "engine/GMmechanics/Ball.h"
 
-#include <algorithm>
-
 #include "engine/Play.h"
 
 namespace tolvaro {
@@ -10,6 +8,8 @@ namespace {
 constexpr BodyPreset ballPhysics{
     .motion = BodyPreset::Motion::bullet, .density = 5, .bounce = 1, .filter = collFltrBall};
 
+constexpr float smallRadius = 16;
+constexpr float bigRadius = 35;
 constexpr float smallRestHeight = 30;
 constexpr float bigRestHeight = 42;
 
@@ -17,9 +17,6 @@ constexpr float bigRestHeight = 42;
 constexpr auto heightLead = 25ms;
 constexpr auto growTime = 500ms;
 constexpr auto shrinkTime = 300ms;
-
-// Units that a ball going back from where it stood comes away from there, if it came so far.
-constexpr float leftBehind = 12;
 
 Picture& ballPicture(Play& play, Group& group, float side) {
     return group.picture(play.art.gameImgPath(numbered("ball", play.header.paddBallSkin)),
@@ -34,8 +31,8 @@ Ball::Ball(Play& play, const Paddle& paddle, const std::function<void(Contact)>&
       invincBall_(group_->shape({80, 80}, {{120, 200, 255, 155}, {70, 220, 255}, 3, 40})),
       ball_(ballPicture(play, *group_, 60)),
       ballBig_(ballPicture(play, *group_, 120)),
-      smallBody_(play.physics, BodyName::ball, ballPhysics, Circle{16}, *group_),
-      bigBody_(play.physics, BodyName::ball, ballPhysics, Circle{35}, *group_),
+      smallBody_(play.physics, BodyName::ball, ballPhysics, Circle{smallRadius}, *group_),
+      bigBody_(play.physics, BodyName::ball, ballPhysics, Circle{bigRadius}, *group_),
       restHeight_(smallRestHeight) {
     invincBall_.hide();
     ballBig_.hide();
@@ -77,20 +74,8 @@ void Ball::release() {
     heldVelocity_.reset();
 }
 
-bool Ball::comeLoose(const std::vector<Vec2>& cameFrom, float leastSpeed) {
-    const Vec2 here = position();
-    const auto away = [&](Vec2 place) { return (place - here).length(); };
-    std::optional<Vec2> back;
-    for (const Vec2 place : cameFrom) {
-        if (back && away(*back) >= leftBehind) break;
-        if (body_->canGoBackTo(place) && (!back || away(place) > away(*back))) back = place;
-    }
-    if (!back) back = body_->roomNearby(velocity() * -1);
-    if (!back || away(*back) == 0) return false;
-    const float speed = std::max(velocity().length(), leastSpeed);
-    group_->position = *back;
-    body_->setVelocity((*back - here) * (speed / away(*back)));
-    return true;
+float Ball::radius() const {
+    return body_ == &bigBody_ ? bigRadius : smallRadius;
 }
 
 void Ball::steer(const std::function<Vec2(Vec2)>& change) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "runtime/Group.h"
 #include "runtime/Physics.h"
@@ -30,10 +29,14 @@ public:
     void release();
     bool held() const { return heldVelocity_.has_value(); }
 
-    // Goes back the way it came, to the newest of those places that lies far enough and that it
-    // can go back to, or else to the nearest place with room, and on away from where it is at its
-    // speed, or at `leastSpeed`. Whether it found a place.
-    bool comeLoose(const std::vector<Vec2>& cameFrom, float leastSpeed);
+    // Of the body that it has now, in units.
+    float radius() const;
+
+    // The body's view of the solids round it: see `Body`.
+    const Body& body() const { return *body_; }
+
+    // Moves a flying ball at once, keeping its velocity.
+    void moveBy(Vec2 move) { group_->position = group_->position + move; }
 
     // Changes the velocity that the ball has or, while it is held, will have.
     void steer(const std::function<Vec2(Vec2)>& change);

@@ -17,12 +17,6 @@ constexpr auto magnetCatches = 10ms;
 // A lost ball is stopped, with the world, a moment after it has been hidden.
 constexpr auto haltAfterLoss = 100ms;
 
-// A flying ball that stands in one place for this long of play is caught in a nook.
-constexpr auto standsTooLong = 250ms;
-
-// Degrees by which a ball that goes round one path again is turned off it.
-constexpr int offItsPath = 7;
-
 // Of the bodies that leave it to the ball to make the noise.
 std::optional<Sfx> bounceSound(int name) {
     switch (name) {
@@ -46,6 +40,7 @@ std::optional<Sfx> bounceSound(int name) {
 Mechanics::Mechanics(Play& play)
     : paddle(play),
       ball(play, paddle, [this](Contact contact) { ballCollision(contact); }),
+      watch(play, ball),
       untilEnding(play.runtime.clock),
       play_(play),
       halting_(play.runtime.clock),
@@ -57,7 +52,7 @@ Mechanics::Mechanics(Play& play)
     listening_.everyFrame([this] {
         const float speed = ball.velocity().length();
         if (speed < stallSpeed || speed > runawaySpeed) velocityCheck();
-        keepMoving();
+        watch.everyFrame();
     });
 }
 
@@ -70,7 +65,7 @@ void Mechanics::launchBall() {
 }
 
 void Mechanics::ballCollision(Contact contact) {
-    if (ended()) return;
+    if (!play_.rattles.news(ball.body(), contact) || ended()) return;
     const int other = contact.otherTag;
     if (!contact.began) {
         if (other == BodyName::block && !play_.effects.invincActive) checkMinVel();
@@ -82,6 +77,7 @@ void Mechanics::ballCollision(Contact contact) {
     if (other == BodyName::paddle && leaving) return;
 
     if (other == BodyName::paddle) {
+        watch.metPaddle();
         meetPaddle();
     } else if (other == BodyName::kZone) {
         play_.attempt->pillCtrl.resetInvinc();
@@ -92,17 +88,6 @@ void Mechanics::ballCollision(Contact contact) {
         checkMinVel();
     }
     velocityCheck();
-    if (other != BodyName::paddle) leaveRound();
-}
-
-// A ball whose bounces bring it back to where it bounced before, place for place, would go round
-// that path for ever: a real one would not meet the pieces so truly, and is turned a little off.
-void Mechanics::leaveRound() {
-    trail_.met(ball.position());
-    if (!trail_.retracing()) return;
-    trail_.forgetMeetings();
-    const auto turn = static_cast<float>(offItsPath * (play_.random.between(0, 1) * 2 - 1));
-    ball.steer([turn](Vec2 velocity) { return turned(velocity, turn); });
 }
 
 void Mechanics::meetPaddle() {
@@ -135,20 +120,6 @@ void Mechanics::checkMinVel() {
     ball.steer([this](Vec2 velocity) {
         return unstalled(velocity, play_.flags.stallCount, play_.random);
     });
-}
-
-// Whatever holds a flying ball in one place, the ball does not wait there: it goes back the way it
-// came. Held by a portal or a change of size, or in a world that stands still, it is not flying.
-void Mechanics::keepMoving() {
-    if (!ball.ballLaunched() || ended()) {
-        trail_.clear();
-        trail_.forgetMeetings();
-        return;
-    }
-    if (ball.held() || play_.physics.paused() || play_.flags.gamePaused) return;
-    trail_.follow(ball.position());
-    if (trail_.standing() < standsTooLong) return;
-    if (ball.comeLoose(trail_.cameFrom(), launchVelocity.length())) trail_.clear();
 }
 
 void Mechanics::end(Ending ending) {

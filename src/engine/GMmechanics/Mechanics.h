@@ -4,7 +4,7 @@
 
 #include "engine/GMmechanics/Ball.h"
 #include "engine/GMmechanics/Paddle.h"
-#include "engine/GMmechanics/Trail.h"
+#include "engine/GMmechanics/Watch.h"
 
 namespace tolvaro {
 
@@ -30,6 +30,7 @@ public:
 
     Paddle paddle;
     Ball ball;
+    Watch watch;
 
     // Owns the steps that must not happen once this ball has ended.
     Scope untilEnding;
@@ -43,13 +44,10 @@ private:
     void bumpBall();
     void catchBall();
     void end(Ending ending);
-    void keepMoving();
-    void leaveRound();
 
     Play& play_;
     std::optional<Ending> ending_;
     bool justLaunched_ = false;  // and has touched nothing since
-    Trail trail_;
 
     std::optional<Physics::Pause> halted_;
     Scope halting_;
