@@ -14,6 +14,41 @@ struct Survey {
     int minutes = 30;
     std::filesystem::path shots;
     BuildSwitches shotSwitches;
+    bool rescues = false;
+};
+
+// What the ball's watch did over all the trials.
+struct Rescued {
+    Duration played{};
+    Watch::Rescues all;
+
+    void add(const Trial& trial) {
+        played += trial.played;
+        all.sentOn += trial.rescues.sentOn;
+        all.turnedOff += trial.rescues.turnedOff;
+        all.moves.insert(all.moves.end(), trial.rescues.moves.begin(), trial.rescues.moves.end());
+    }
+
+    void print() {
+        const double minutes = std::chrono::duration<double>(played).count() / 60;
+        const auto perMinute = [&](std::size_t count) {
+            return static_cast<double>(count) / minutes;
+        };
+        fmt::print(
+            "rescues in {:.0f} minutes of play: sent on {} ({:.2f} a minute), turned off {} "
+            "({:.2f}), moved {} ({:.2f})\n",
+            minutes, all.sentOn, perMinute(all.sentOn), all.turnedOff, perMinute(all.turnedOff),
+            all.moves.size(), perMinute(all.moves.size()));
+        if (all.moves.empty()) return;
+        std::ranges::sort(all.moves);
+        const auto at = [&](double share) {
+            return all
+                .moves[static_cast<std::size_t>(share * static_cast<double>(all.moves.size() - 1))];
+        };
+        fmt::print(
+            "moves in units: least {:.1f}, median {:.1f}, 90th percentile {:.1f}, most {:.1f}\n",
+            at(0), at(0.5), at(0.9), at(1));
+    }
 };
 
 std::vector<int> levelsOf(const std::vector<std::string>& spans) {
@@ -39,10 +74,11 @@ bool firstLaunchIsFatal(int level) {
     return false;
 }
 
-void report(int level, const Survey& survey) {
+void report(int level, const Survey& survey, Rescued& rescued) {
     std::vector<Trial> trials;
     for (int seed = survey.firstSeed; seed < survey.firstSeed + survey.seeds; ++seed) {
         trials.push_back(tryLevel(level, seed, std::chrono::minutes(survey.minutes)));
+        rescued.add(trials.back());
     }
     const auto count = [&](bool Trial::*mark) { return std::ranges::count(trials, true, mark); };
     const auto sorted = [&](auto measure) -> const auto& {
@@ -52,14 +88,17 @@ void report(int level, const Survey& survey) {
     const std::size_t middle = trials.size() / 2;
     const int lost = sorted(&Trial::ballsLost)[middle].ballsLost;
     const auto away = sorted(&Trial::longestAway).back().longestAway / 1s;
-    const auto still =
-        std::chrono::duration<double>(sorted(&Trial::longestStill).back().longestStill);
+    const auto most = [&](Duration Trial::*measure) {
+        return std::chrono::duration<double>(sorted(measure).back().*measure).count();
+    };
+    const double still = most(&Trial::longestStill);
+    const double idle = most(&Trial::longestIdle);
     const int coins = sorted(&Trial::coins).back().coins;
     sorted(&Trial::played);
-    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5} {:6.1f} {:6}{}\n", level,
+    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5} {:6.1f} {:6} {:5.0f}{}\n", level,
                count(&Trial::won), trials.front().played / 1s, trials[middle].played / 1s,
                trials.back().played / 1s, lost, count(&Trial::keyTaken), count(&Trial::ticketTaken),
-               away, still.count(), coins,
+               away, still, coins, idle,
                firstLaunchIsFatal(level) ? "  the first launch is fatal" : "");
     std::fflush(stdout);
 }
@@ -85,7 +124,9 @@ int main(int argc, char** argv) {
         "most seconds of play; the median of balls lost; on how many seeds it took key and "
         "ticket;\n"
         "the most seconds that a ball stayed away from the paddle; the most seconds of play that\n"
-        "a ball in flight stood still; and the most coins that one visit gained.",
+        "a ball in flight stood still; the most coins that one visit gained; and the most\n"
+        "seconds of play that a ball in flight touched neither the paddle nor anything that\n"
+        "breaks, scores or pays.",
         "tolvaro-survey");
     Survey survey;
     options.add_option("levels", survey.spans, "Such as 7 20-29")->required();
@@ -97,15 +138,21 @@ int main(int argc, char** argv) {
     options.add_option("--shots", survey.shots, "Only take screenshots, into this folder");
     options.add_flag("--physics", survey.shotSwitches.showPhysics, "With the bodies drawn");
     options.add_flag("--hd", survey.shotSwitches.HD, "With the fine art");
+    options.add_flag("--rescues", survey.rescues,
+                     "At the end, how often the ball's watch sent a ball on, turned it off its "
+                     "path and moved it, and how far it moved it");
 
     return runProgram(options, argc, argv, [&] {
         const bool playing = survey.shots.empty();
         if (playing)
             fmt::print(
-                "level  won  fastest  median slowest  lost  key  ticket  away  still  coins\n");
+                "level  won  fastest  median slowest  lost  key  ticket  away  still  coins  "
+                "idle\n");
+        Rescued rescued;
         for (const int level : levelsOf(survey.spans)) {
-            playing ? report(level, survey) : photograph(level, survey);
+            playing ? report(level, survey, rescued) : photograph(level, survey);
         }
+        if (playing && survey.rescues) rescued.print();
         return EXIT_SUCCESS;
     });
 }

@@ -1,6 +1,9 @@
 #include "driver/journeys.h"
 
+#include <span>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "screens/SKlvlBtns.h"
 
@@ -43,50 +46,66 @@ void tapPause(Driver& driver) {
 
 namespace {
 
-// Watches the ball for as long as it flies freely, and how long it stays inside a box that a
-// circle of `stillRadius` holds. A ball on the paddle or ended starts afresh; while it is held (a
-// portal, a change of size) or the world is paused, the time stands still.
-class Stillness {
-public:
-    explicit Stillness(const Play& play) : play_(play) {}
-
-    void watch(Duration frame, Duration& longest) {
-        const Mechanics& mechanics = play_.mechanics();
-        const Ball& ball = mechanics.ball;
-        if (!ball.ballLaunched() || mechanics.ended()) {
-            box_.reset();
-            return;
-        }
-        if (ball.held() || play_.physics.paused() || play_.flags.gamePaused) return;
-        const Vec2 at = ball.position();
-        if (box_) {
-            box_->low = {std::min(box_->low.x, at.x), std::min(box_->low.y, at.y)};
-            box_->high = {std::max(box_->high.x, at.x), std::max(box_->high.y, at.y)};
-        }
-        if (!box_ || (box_->high - box_->low).length() > 2 * stillRadius) {
-            box_ = Box{at, at};
-            still_ = {};
-        }
-        still_ += frame;
-        longest = std::max(longest, still_);
-    }
-
-private:
-    struct Box {
-        Vec2 low, high;
-    };
-
-    const Play& play_;
-    std::optional<Box> box_;
-    Duration still_{};
-};
-
 // The purse, and what a bonus round has caught that its end has yet to put into it.
 int coinsHeld(const Driver& driver, const Play& play) {
     const bool catchPending = play.flags.bonusLaunched && !play.flags.gamePaused;
     return driver.app.settings.configTable.COINCOUNT +
            (catchPending ? play.counters.bonusCoinToAdd : 0);
 }
+
+// The longest stand of a ball, by the game's own definition of one.
+class Stillness {
+public:
+    explicit Stillness(const Play& play) : play_(play) {}
+
+    void watch(Duration& longest) {
+        const Ball& ball = play_.mechanics().ball;
+        if (!ball.ballLaunched() || play_.mechanics().ended()) stand_.clear();
+        if (!fliesFreely(play_)) return;
+        stand_.follow(ball.position(), ball.radius());
+        longest = std::max(longest, stand_.standing());
+    }
+
+private:
+    const Play& play_;
+    Stand stand_;
+};
+
+// How long a flying ball has gone without touching the paddle and without anything that breaks,
+// scores or pays: each of those changes the score, the coins or the lives, or sounds at the paddle.
+class Idleness {
+public:
+    Idleness(const Driver& driver, const Play& play) : driver_(driver), play_(play) {}
+
+    void watch(Duration& longest) {
+        const auto& config = driver_.app.settings.configTable;
+        const auto now = std::tuple{play_.counters.levelScore, coinsHeld(driver_, play_),
+                                    config.lives(), play_.counters.xLivesGrabbed};
+        const bool touched = std::exchange(events_, now) != now || metPaddle();
+        const bool flying = play_.mechanics().ball.ballLaunched() && !play_.mechanics().ended();
+        if (touched || !flying) idle_ = {};
+        if (!flying || play_.physics.paused() || play_.flags.gamePaused) return;
+        idle_ += frameTime;
+        longest = std::max(longest, idle_);
+    }
+
+private:
+    // As a player hears it: the visits play with the sound on.
+    bool metPaddle() {
+        const std::vector<std::string>& sounds = driver_.device.sounds;
+        const auto news = std::span(sounds).subspan(std::min(heard_, sounds.size()));
+        heard_ = sounds.size();
+        return std::ranges::any_of(news, [](const std::string& sound) {
+            return sound == "paddleHit" || sound == "ballCatch";
+        });
+    }
+
+    const Driver& driver_;
+    const Play& play_;
+    std::tuple<int, int, int, int> events_{};
+    std::size_t heard_ = 0;
+    Duration idle_{};
+};
 
 }  // namespace
 
@@ -101,11 +120,13 @@ Trial tryLevel(int level, std::uint64_t seed, Duration limit, const Visiting& vi
     const Duration start = driver.now();
     Duration lastNear = start;
     Stillness stillness(play);
+    Idleness idleness(driver, play);
     const int coinsBefore = coinsHeld(driver, play);
     driver.watch = [&] {
         if (play.ball().position().y > 240) lastNear = driver.now();
         trial.longestAway = std::max(trial.longestAway, driver.now() - lastNear);
-        stillness.watch(frameTime, trial.longestStill);
+        stillness.watch(trial.longestStill);
+        idleness.watch(trial.longestIdle);
         trial.coins = std::max(trial.coins, coinsHeld(driver, play) - coinsBefore);
     };
     while (true) {
@@ -118,6 +139,7 @@ Trial tryLevel(int level, std::uint64_t seed, Duration limit, const Visiting& vi
         driver.tap("CONTINUE");
     }
     trial.played = driver.now() - start;
+    trial.rescues = play.mechanics().watch.rescues();
     trial.keyTaken = play.counters.keyGrabbed || play.counters.superkeyGrabbed != 0;
     trial.ticketTaken = driver.app.db.row(level).ticketGrabbed;
     return trial;

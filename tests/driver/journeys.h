@@ -30,12 +30,13 @@ struct Trial {
     int ballsLost = 0;
     Duration played{};
     Duration longestAway{};   // that the ball spent without coming near the paddle
-    Duration longestStill{};  // of play, that a free ball stayed within `stillRadius` of a place
-    int coins = 0;            // gained, a bonus round's catch included
+    Duration longestStill{};  // of play, that a free ball stood in one place, as the game tells
+    // Of play, that a flying ball went without touching the paddle and without anything that
+    // breaks, scores or pays: a path flown round and round.
+    Duration longestIdle{};
+    int coins = 0;  // gained, a bonus round's catch included
+    Watch::Rescues rescues;  // what the ball's watch did
 };
-
-// Units that a ball may wander and still count as standing in one place.
-inline constexpr float stillRadius = 4;
 
 // What a visit may be given besides: the levels to build it from, and a look at the play after
 // every lost ball and at the end.

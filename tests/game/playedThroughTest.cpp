@@ -54,8 +54,13 @@ void playAndLeave(int level) {
     fmt::print("level {:3}: played and left\n", level);
 }
 
-// A ball in flight that stands longer than this has been caught between pieces.
+// A ball in flight that stands longer than this has been caught between pieces: the game sends a
+// standing ball on after a quarter of a second.
 constexpr auto longestStandStill = 500ms;
+
+// A ball in flight that touches neither the paddle nor anything that breaks, scores or pays for
+// longer than this flies round one path that the game has failed to turn it off.
+constexpr auto longestIdle = 180s;
 
 // The most that a visit gained without a ball being caught: 8,311 coins over 24 seeds of 30
 // minutes of the levels where balls were caught most, and 6,329 over these visits of every level,
@@ -78,12 +83,14 @@ void winWithAllItHolds(int level) {
         const auto still =
             std::chrono::duration_cast<std::chrono::milliseconds>(trial.longestStill);
         fmt::print(
-            "level {:3}, seed {}: {} after {} s and {} balls lost{}{}, {} coins, still {} ms\n",
+            "level {:3}, seed {}: {} after {} s and {} balls lost{}{}, {} coins, still {} ms, idle "
+            "{} s\n",
             level, seed, trial.won ? "won" : "not won", trial.played / 1s, trial.ballsLost,
             trial.keyTaken ? ", key" : "", trial.ticketTaken ? ", ticket" : "", trial.coins,
-            still.count());
+            still.count(), trial.longestIdle / 1s);
         SCOPED_TRACE(fmt::format("seed {}", seed));
         EXPECT_LE(still, longestStandStill) << "a ball stood still in flight";
+        EXPECT_LE(trial.longestIdle, longestIdle) << "a ball flew round one path";
         EXPECT_LE(trial.coins, mostCoinsInAVisit) << "something paid without end";
     }
 }
