@@ -34,7 +34,7 @@ struct Trial {
     // Of play, that a flying ball went without touching the paddle and without anything that
     // breaks, scores or pays: a path flown round and round.
     Duration longestIdle{};
-    int coins = 0;  // gained, a bonus round's catch included
+    int coins = 0;           // gained, a bonus round's catch included
     Watch::Rescues rescues;  // what the ball's watch did
 };
 

@@ -40,7 +40,7 @@ void Watch::everyFrame() {
         loop_.clear();
     }
     if (!fliesFreely(play_)) return;
-    // Where no room was found the search waits a stand's time, as a standing ball's own rescue does.
+    // Where no room was found, the search waits a stand's time, as a standing ball's rescue does.
     const Duration now = play_.runtime.clock.now();
     const bool sunk = ball_.body().sunk({BodyName::paddle}) > watching::sunkDeep;
     if (sunk && now >= searchAgainAt_ && !moveOut()) searchAgainAt_ = now + watching::standTime;
@@ -70,8 +70,8 @@ bool Watch::moveOut() {
                              .room = room * radius,
                              .passing = watching::passingRadius};
     };
-    auto move = ball_.body().leastMoveOut(release(-watching::clear, watching::roomAhead),
-                                          cameUpRoundIt);
+    auto move =
+        ball_.body().leastMoveOut(release(-watching::clear, watching::roomAhead), cameUpRoundIt);
     if (!move) {
         move = ball_.body().leastMoveOut(release(watching::crowded, watching::crowdedRoom),
                                          cameUpRoundIt);
