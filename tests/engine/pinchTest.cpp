@@ -118,14 +118,7 @@ const std::vector<Pinch> pinches{
          level.buildFence(2, 18, 3, 16, 17, 16);
          level.buildBallard(7, 16);
          level.buildBallard(13, 16);
-         level.buildBlk(1, 1, 6, 18, 2, 2);
-         level.buildBlk(1, 1, 7, 18, 2, 2);
-         level.buildBlk(1, 1, 8, 18, 2, 2);
-         level.buildBlk(1, 1, 9, 18, 5, 2);
-         level.buildBlk(1, 1, 10, 18, 5, 2);
-         level.buildBlk(1, 1, 11, 18, 5, 2);
-         level.buildBlk(1, 1, 12, 18, 7, 2);
-         level.buildBlk(1, 1, 13, 18, 7, 2);
+         for (int row = 6; row <= 13; ++row) level.buildBlk(1, 1, row, 18, 5, 2);
      },
      {189.62F, -198.22F},
      {56.8F, 567.8F}},
@@ -153,14 +146,7 @@ const std::vector<Pinch> pinches{
      "and at the foot by a seam (level 36)",
      [](LevelBuilder& level) {
          level.buildFence(3, 10, 7, 14, 13, 14);
-         level.buildBlk(2, 1, 6, 16, 12, 2);
-         level.buildBlk(2, 1, 7, 16, 12, 2);
-         level.buildBlk(2, 1, 8, 16, 12, 2);
-         level.buildBlk(2, 1, 9, 16, 12, 2);
-         level.buildBlk(2, 1, 10, 16, 19, 2);
-         level.buildBlk(2, 1, 11, 16, 19, 2);
-         level.buildBlk(2, 1, 12, 16, 19, 2);
-         level.buildBlk(2, 1, 13, 16, 19, 2);
+         for (int row = 6; row <= 13; ++row) level.buildBlk(2, 1, row, 16, 12, 2);
      },
      {128.56F, -227.26F},
      {49.8F, 497.5F},
@@ -173,11 +159,7 @@ const std::vector<Pinch> pinches{
          level.buildDeadBlk(1, 2, 10, 20, 7);
          level.buildFlameFurnace(10, 2);
          level.buildFlameFurnace(10, 17, 2);
-         level.buildBlk(2, 1, 9, 6, 5);
-         level.buildBlk(2, 1, 9, 8, 5);
-         level.buildBlk(2, 1, 9, 10, 5);
-         level.buildBlk(2, 1, 9, 12, 5);
-         level.buildBlk(2, 1, 9, 14, 5);
+         for (int col = 6; col <= 14; col += 2) level.buildBlk(2, 1, 9, col, 5);
          level.buildCoinFence(9, 5, 11, 16, 4);
          level.buildCoinFence(11, 5, 9, 16, 4);
      },
