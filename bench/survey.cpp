@@ -26,6 +26,7 @@ struct Rescued {
         played += trial.played;
         all.sentOn += trial.rescues.sentOn;
         all.turnedOff += trial.rescues.turnedOff;
+        all.shrunk += trial.rescues.shrunk;
         all.moves.insert(all.moves.end(), trial.rescues.moves.begin(), trial.rescues.moves.end());
     }
 
@@ -36,9 +37,9 @@ struct Rescued {
         };
         fmt::print(
             "rescues in {:.0f} minutes of play: sent on {} ({:.2f} a minute), turned off {} "
-            "({:.2f}), moved {} ({:.2f})\n",
+            "({:.2f}), moved {} ({:.2f}), the big ball ended early {}\n",
             minutes, all.sentOn, perMinute(all.sentOn), all.turnedOff, perMinute(all.turnedOff),
-            all.moves.size(), perMinute(all.moves.size()));
+            all.moves.size(), perMinute(all.moves.size()), all.shrunk);
         if (all.moves.empty()) return;
         std::ranges::sort(all.moves);
         const auto at = [&](double share) {

@@ -165,6 +165,15 @@ float Body::sunk(std::initializer_list<int> ignored) const {
                                       });
 }
 
+std::vector<Body::Near> Body::solidsNear(float reach) const {
+    std::vector<Near> near;
+    room::near(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(),
+               reach / unitsPerMetre, [&](b2Body& solid, float depth) {
+                   near.push_back({&bodyOf(solid), depth * unitsPerMetre});
+               });
+    return near;
+}
+
 std::optional<Vec2> Body::leastMoveOut(const Release& release, const Crossable& crossable) const {
     const auto metres = [](float units) { return units / unitsPerMetre; };
     const room::Release inMetres{metres(release.farthest), metres(release.leeway),

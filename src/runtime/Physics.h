@@ -157,6 +157,13 @@ public:
     // where one holds its centre.
     float sunk(std::initializer_list<int> ignored) const;
 
+    // The solids within `reach` of it, each with how far it has sunk into it (see `sunk`).
+    struct Near {
+        const Body* solid;
+        float depth;
+    };
+    std::vector<Near> solidsNear(float reach) const;
+
     // Of a solid that it has sunk so far into (see `sunk`), whether it may be moved across it.
     using Crossable = std::function<bool(const Body& solid, float depth)>;
 

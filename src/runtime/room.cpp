@@ -113,6 +113,16 @@ float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& cou
     return deepest;
 }
 
+void near(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach,
+          const std::function<void(b2Body& solid, float depth)>& tell) {
+    const float radius = own.GetShape()->m_radius;
+    const Solids found(world, own, around(centre, centre, radius + reach));
+    for (b2Fixture* solid : found.found()) {
+        const float depth = depthIn(*solid, centre, radius);
+        if (depth >= -reach) tell(*solid->GetBody(), depth);
+    }
+}
+
 std::optional<b2Vec2> leastMoveOut(b2World& world, const b2Fixture& own, b2Vec2 centre,
                                    const Release& release, const Judge& crossable) {
     const float radius = own.GetShape()->m_radius;

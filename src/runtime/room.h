@@ -17,6 +17,11 @@ using Judge = std::function<bool(b2Body& solid, float depth)>;
 // less than 0 where it is clear (the gap, down to its radius).
 float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& counts);
 
+// Each solid that a round body may meet within `reach` of it, with how far it has sunk into it
+// (less than 0: the gap).
+void near(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach,
+          const std::function<void(b2Body& solid, float depth)>& tell);
+
 // Where a round body that is held may be moved, in metres: no farther than `farthest`, to a place
 // where it has sunk into no solid by more than `leeway` and could go `room` straight on some way,
 // and on the way there a body of radius `passing` would meet no solid, but one that it leaves or

@@ -139,10 +139,17 @@ TEST(Ball, IsNotSqueezedThroughAWallByADoorABeamOrItsOwnGrowth) {
             arena.restart();
         }
     }
+    // The big ball has no room in the chimney, and leaves it as the small ball by its top, which
+    // lies at y -324.
     arena.throwBall({-285, -200}, {0, -450});
     arena.give(PillType::bigBall);
+    arena.watch = [&] {
+        if (arena.ball().position().y > -324) {
+            ASSERT_LT(arena.ball().position().x, -255);
+        }
+    };
     arena.wait(2s);
-    EXPECT_LT(arena.ball().position().x, -255);  // still on its side of the blocks
+    EXPECT_LT(arena.ball().position().y, -324);
 }
 
 }  // namespace

@@ -43,12 +43,28 @@ bool coinsLit(Arena& arena) {
     return false;
 }
 
+// The ball rests on the paddle for so many frames, and is thrown in the last.
+std::function<bool(Arena&)> after(int frames) {
+    return [frames, waited = 0](Arena& arena) mutable {
+        if (++waited >= frames) return true;
+        arena.ball().rest();
+        return false;
+    };
+}
+
 bool raised(Arena& arena) {
     return !arena.bodies(BodyName::deadBlk).empty();
 }
 
 bool armUp(Arena& arena) {
     return std::abs(arena.bodies(BodyName::door).at(0).rotation - 90) < 0.1F;
+}
+
+// Until the flap has swung a third of its way down, from upright to level.
+bool armSwinging(Arena& arena) {
+    if (arena.bodies(BodyName::door).at(0).rotation >= 132) return true;
+    arena.ball().rest();
+    return false;
 }
 
 const std::vector<Pinch> pinches{
@@ -90,6 +106,27 @@ const std::vector<Pinch> pinches{
      {-128, -128},
      {40, 40},
      armUp},
+    {"swept by a flap's arm into the corner of a steel block, against a laser (level 89)",
+     [](LevelBuilder& level) {
+         level.buildFlapDoor(5, 7, 6, FlapSide::R2);
+         level.buildDeadBlk(2, 1, 4, 7, 4);
+         level.buildTimerFence(1, 6, 20, 3, 12, 0);  // lit by then
+     },
+     {-107.42F, -283.91F},
+     {158.7F, -474.2F},
+     armSwinging},
+    {"shut in by a coin laser that lights across the corner between another and a steel block, "
+     "where it flies too fast to leave (level 154)",
+     [](LevelBuilder& level) {
+         level.buildCoinFence(1, 8, 11, 20, 8);
+         level.buildCoinFence(8, 20, 14, 1, 20);
+         level.buildDeadBlk(1, 2, 9, 20);
+     },
+     {236.74F, -146.41F},
+     {444.8F, -766.5F},
+     after(252),  // the first laser lights again two frames later
+     false,
+     3},
     {"by a bollard that rises under it in a corner",
      [](LevelBuilder& level) { level.buildBallard(1, 20); },
      {286, -432},
@@ -202,10 +239,11 @@ TEST(Pinch, TheBallIsNeverHeldAndIsPaidOnceForTheRattle) {
     for (const Pinch& pinch : pinches) {
         SCOPED_TRACE(pinch.what);
         Arena arena(pinch.pieces);
+        auto closes = pinch.closes;  // afresh for each run
         do {
             arena.wait(frameTime);
             arena.throwBall(pinch.at, pinch.velocity);
-        } while (!pinch.closes(arena));
+        } while (!closes(arena));
         if (pinch.grows) {
             arena.give(PillType::bigBall);
             arena.until([&] { return !arena.ball().changingSize(); });

@@ -38,8 +38,10 @@ void Watch::everyFrame() {
     if (!ball_.ballLaunched() || play_.mechanics().ended()) {
         stand_.clear();
         loop_.clear();
+        cameUpRound_.clear();
     }
     if (!fliesFreely(play_)) return;
+    noteWhatCameUpRound();
     // Where no room was found, the search waits a stand's time, as a standing ball's rescue does.
     const Duration now = play_.runtime.clock.now();
     const bool sunk = ball_.body().sunk({BodyName::paddle}) > watching::sunkDeep;
@@ -52,16 +54,27 @@ void Watch::everyFrame() {
     }
 }
 
+// A solid that moves, lights or rises beside the ball has come up round it: a door leaf that
+// closes on it, beams that light round it, a bollard that rises under it.
+void Watch::noteWhatCameUpRound() {
+    std::vector<std::uint32_t> near;
+    for (const Body::Near& solid :
+         ball_.body().solidsNear(watching::cameUpWithin * ball_.radius())) {
+        const std::uint32_t serial = solid.solid->serial();
+        const bool cameNow = solid.solid->stillFor() <= frameTime;  // in this frame
+        if (cameNow || std::ranges::count(cameUpRound_, serial) > 0) near.push_back(serial);
+    }
+    cameUpRound_ = std::move(near);
+}
+
 // The solver pushes a ball out of a solid that has come up round it, but may push it into another
 // or hold it where it cannot leave; the paddle sinks it a little on every bounce, and pushes it out
-// by itself. The ball may be moved across a solid that has come up round it: one that has just
-// moved, lit or risen into it, or one that holds its centre, which a ball never flies into. Never
-// across one that stood still, however hard the ball hit it.
+// by itself. The ball may be moved across a solid that has come up round it, or one that holds its
+// centre, which a ball never flies into. Never across one that stood still, however hard the ball
+// hit it.
 bool Watch::moveOut() {
     const auto cameUpRoundIt = [&](const Body& solid, float depth) {
-        const bool holdsItsCentre = depth >= 2 * ball_.radius();
-        return holdsItsCentre ||
-               (depth > watching::sunkDeep && solid.stillFor() <= watching::justCame);
+        return depth >= 2 * ball_.radius() || std::ranges::count(cameUpRound_, solid.serial()) > 0;
     };
     const float radius = ball_.radius();
     const auto release = [&](float leeway, float room) {
@@ -93,18 +106,23 @@ std::optional<Vec2> Watch::roomyWay(Vec2 wanted) const {
 }
 
 // The way it came, or the nearest way to that which has room. A ball that has none is boxed in by
-// the solids that it touches, and is moved out first to the nearest place that has.
+// the solids that it touches, and is moved out first to the nearest place that has. The big ball
+// that still has none becomes the small ball, which goes on that way.
 void Watch::sendOn() {
     const Vec2 here = ball_.position();
     Vec2 wanted = unit(stand_.cameFrom().value_or(here) - here);
     if (wanted == Vec2{}) wanted = unit(ball_.velocity() * -1);
     if (wanted == Vec2{}) wanted = {0, 1};  // towards the paddle
+    stand_.clear();
     std::optional<Vec2> way = roomyWay(wanted);
     if (!way && moveOut()) way = roomyWay(wanted);
     const float speed = std::max(ball_.velocity().length(), launchVelocity.length());
     ball_.steer([&](Vec2) { return way.value_or(wanted) * speed; });
-    stand_.clear();
     ++rescues_.sentOn;
+    if (!way && play_.effects.bigBallActive) {
+        play_.attempt->pillCtrl.endBigBall();
+        ++rescues_.shrunk;
+    }
 }
 
 // A real ball would not meet the pieces so truly again; it goes a little off, either way by the

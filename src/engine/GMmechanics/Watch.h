@@ -3,6 +3,7 @@
 // is moved out by the least way. What it holds the ball to stands in `watching.h`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,11 +33,13 @@ public:
     struct Rescues {
         int sentOn = 0;
         int turnedOff = 0;
+        int shrunk = 0;            // the big ball that had no room near
         std::vector<float> moves;  // units
     };
     const Rescues& rescues() const { return rescues_; }
 
 private:
+    void noteWhatCameUpRound();
     bool moveOut();
     std::optional<Vec2> roomyWay(Vec2 wanted) const;
     void sendOn();
@@ -47,7 +50,8 @@ private:
     Stand stand_;
     Loop loop_;
     Rescues rescues_;
-    Duration searchAgainAt_{};  // of the game's time
+    Duration searchAgainAt_{};                // of the game's time
+    std::vector<std::uint32_t> cameUpRound_;  // the serials of solids that it may be moved across
 };
 
 }  // namespace tolvaro

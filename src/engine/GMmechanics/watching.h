@@ -38,7 +38,7 @@ inline constexpr float clear = 1;
 
 // Where there is no such place, as for the big ball among knobs, one where it has sunk into no
 // solid by more than these units, which the solver mends unseen, and has room to go on for this
-// much of its radius.
+// much of its radius. The big ball that has room nowhere near becomes the small ball.
 inline constexpr float crowded = 2;
 inline constexpr float crowdedRoom = 0.5F;
 
@@ -49,10 +49,10 @@ inline constexpr float crowdedRoom = 0.5F;
 inline constexpr float passingRadius = 15;
 
 // Nor does it cross a solid, unless that has come up round it: one that holds its centre, or one
-// that it has sunk into by more than `sunkDeep` and that moved, lit or rose within this long of
-// the world's time. A closed gate stands still, and the runtime keeps a ball's centre out of it,
-// so it is never crossed, however hard the ball hits it.
-inline constexpr Duration justCame = 100ms;
+// that moved, lit or rose within so many of the ball's radii of it, and that it has stayed as near
+// to since. A closed gate stands still, and the runtime keeps a ball's centre out of it, so it is
+// never crossed, however hard the ball hits it.
+inline constexpr float cameUpWithin = 1;
 
 // A contact that begins this soon after the last one with that body began or ended is part of
 // the same rattle, however long it goes on, and pays nothing more.

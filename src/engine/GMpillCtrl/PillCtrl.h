@@ -27,6 +27,9 @@ public:
 
     void start();
 
+    // Before its time, where it has been held with no room near.
+    void endEarly();
+
 private:
     void resetBigBall();
 
@@ -64,6 +67,7 @@ public:
     bool heldBack(PillType type) const;
 
     void resetInvinc() { invincibility_.resetInvinc(); }
+    void endBigBall() { bigBall_.endEarly(); }
 
     // Undoes what the effects did to the things that outlast the attempt. The rest of what they
     // did goes with the attempt.

@@ -34,6 +34,12 @@ void BigBall::start() {
     });
 }
 
+void BigBall::endEarly() {
+    if (!play_.effects.bigBallActive || play_.ball().changingSize()) return;
+    life_.stop();
+    resetBigBall();
+}
+
 void BigBall::resetBigBall() {
     shrinking_.emplace(play_.physics);
     play_.effects.bigBallActive = false;
