@@ -2084,7 +2084,8 @@ void buildLvl18(LevelBuilder& level) {
     level.buildDeadBlk(1, 1, 18, 1, 2);
     level.buildDeadBlk(1, 1, 18, 20, 2);
 
-    // The engine floor: two flywheels and their knobs.
+    // The engine floor: two flywheels and their knobs. The blocks of the middle row reach to the
+    // flywheels' arms, so that no cell between two knobs is left that an arm could close.
     level.buildTurntable(14, 4, 4, 1);
     level.buildTurntable(14, 15, 4, 1);
     level.buildKnob(14, 7);
@@ -2099,8 +2100,8 @@ void buildLvl18(LevelBuilder& level) {
     level.buildBlk(2, 1, 14, 12, 5, 2);
     level.buildBlk(2, 1, 14, 19, 5, 2);
     level.buildBlk(2, 1, 15, 1, 5, 2);
-    level.buildBlk(2, 1, 15, 8, 5, 2);
-    level.buildBlk(2, 1, 15, 12, 5, 2);
+    level.buildBlk(2, 1, 15, 7, 5, 2);
+    level.buildBlk(2, 1, 15, 13, 5, 2);
     level.buildBlk(2, 1, 15, 19, 5, 2);
     level.buildBlk(2, 1, 16, 1, 5, 2);
     level.buildBlk(2, 1, 16, 8, 5, 2);
