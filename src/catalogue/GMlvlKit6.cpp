@@ -111,7 +111,9 @@ void buildLvl61(LevelBuilder& level) {
     level.pillType8 = true;
     level.pillType9 = true;
 
-    // The walls, each inner one with a door of two bollards.
+    // The walls, each inner one with a door of two bollards. The left chamber's is as high as its
+    // blocks, so that a ball which has cleared them and flies among the flaps above the laser finds
+    // its way out.
     level.buildDeadBlk(1, 2, 1, 1, 4);
     level.buildDeadBlk(1, 2, 1, 8, 4);
     level.buildDeadBlk(1, 2, 1, 15, 4);
@@ -121,7 +123,6 @@ void buildLvl61(LevelBuilder& level) {
     level.buildDeadBlk(1, 2, 3, 15, 4);
     level.buildDeadBlk(1, 2, 3, 20, 4);
     level.buildDeadBlk(1, 2, 5, 1, 4);
-    level.buildDeadBlk(1, 2, 5, 8, 4);
     level.buildDeadBlk(1, 2, 5, 15, 4);
     level.buildDeadBlk(1, 2, 5, 20, 4);
     level.buildDeadBlk(1, 2, 7, 1, 4);
@@ -129,13 +130,14 @@ void buildLvl61(LevelBuilder& level) {
     level.buildDeadBlk(1, 2, 7, 15, 4);
     level.buildDeadBlk(1, 2, 7, 20, 4);
     level.buildDeadBlk(1, 2, 9, 1, 4);
+    level.buildDeadBlk(1, 2, 9, 8, 4);
     level.buildDeadBlk(1, 2, 9, 15, 4);
     level.buildDeadBlk(1, 2, 9, 20, 4);
     level.buildDeadBlk(1, 2, 11, 1, 4);
     level.buildDeadBlk(1, 2, 11, 8, 4);
     level.buildDeadBlk(1, 2, 11, 20, 4);
-    level.buildBallard(9, 8);
-    level.buildBallard(10, 8);
+    level.buildBallard(5, 8);
+    level.buildBallard(6, 8);
     level.buildBallard(11, 15);
     level.buildBallard(12, 15);
 

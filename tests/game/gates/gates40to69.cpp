@@ -269,7 +269,7 @@ const bool added = addGates({
 
     // Level 61: three chambers on laser floors, joined by bollard gaps.
     {.level = 61,
-     .jams = {Jam::switchAt(14, 4), Jam::blockAt(9, 8), Jam::blockAt(10, 8), Jam::blockAt(11, 15),
+     .jams = {Jam::switchAt(14, 4), Jam::blockAt(5, 8), Jam::blockAt(6, 8), Jam::blockAt(11, 15),
               Jam::blockAt(12, 15)},
      .behind = Behind::exit,
      .words = "the exit's chamber opens from below when the ball touches the pocket switch",
@@ -278,7 +278,7 @@ const bool added = addGates({
                  "gap; with the gaps' bollards standing as well, it is not",
      .limit = 30min},
     {.level = 61,
-     .jams = {Jam::switchAt(3, 16), Jam::blockAt(9, 8), Jam::blockAt(10, 8)},
+     .jams = {Jam::switchAt(3, 16), Jam::blockAt(5, 8), Jam::blockAt(6, 8)},
      .behind = Behind::key,
      .words = "the left chamber opens by the switch at the top of the right chamber",
      .mayBeWon = "the bollard gap joins the left chamber to the middle one while its bollards "
