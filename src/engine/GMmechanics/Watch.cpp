@@ -95,31 +95,32 @@ bool Watch::moveOut() {
     return true;
 }
 
-// Of those nearest to `wanted` first, one that has room for the ball to go on.
-std::optional<Vec2> Watch::roomyWay(Vec2 wanted) const {
+// Of those nearest to `wanted` first, one along which the ball could go so many of its radii.
+std::optional<Vec2> Watch::roomyWay(Vec2 wanted, float room) const {
     const std::vector<Vec2> ways = waysFrom(wanted);
-    const auto free = std::ranges::find_if(ways, [&](Vec2 tried) {
-        return ball_.body().wayIsFree(tried * (watching::roomAhead * ball_.radius()));
-    });
+    const auto free = std::ranges::find_if(
+        ways, [&](Vec2 tried) { return ball_.body().wayIsFree(tried * (room * ball_.radius())); });
     if (free == ways.end()) return std::nullopt;
     return *free;
 }
 
 // The way it came, or the nearest way to that which has room. A ball that has none is boxed in by
 // the solids that it touches, and is moved out first to the nearest place that has. The big ball
-// that still has none becomes the small ball, which goes on that way.
+// that has no way as long as itself even then becomes the small ball, which goes on.
 void Watch::sendOn() {
     const Vec2 here = ball_.position();
     Vec2 wanted = unit(stand_.cameFrom().value_or(here) - here);
     if (wanted == Vec2{}) wanted = unit(ball_.velocity() * -1);
     if (wanted == Vec2{}) wanted = {0, 1};  // towards the paddle
     stand_.clear();
-    std::optional<Vec2> way = roomyWay(wanted);
-    if (!way && moveOut()) way = roomyWay(wanted);
+    std::optional<Vec2> way = roomyWay(wanted, watching::roomAhead);
+    if (!way && moveOut()) way = roomyWay(wanted, watching::roomAhead);
+    const bool boxedBigBall =
+        play_.effects.bigBallActive && !roomyWay(wanted, watching::bigBallRoom);
     const float speed = std::max(ball_.velocity().length(), launchVelocity.length());
     ball_.steer([&](Vec2) { return way.value_or(wanted) * speed; });
     ++rescues_.sentOn;
-    if (!way && play_.effects.bigBallActive) {
+    if (boxedBigBall) {
         play_.attempt->pillCtrl.endBigBall();
         ++rescues_.shrunk;
     }

@@ -41,7 +41,7 @@ public:
 private:
     void noteWhatCameUpRound();
     bool moveOut();
-    std::optional<Vec2> roomyWay(Vec2 wanted) const;
+    std::optional<Vec2> roomyWay(Vec2 wanted, float room) const;
     void sendOn();
     void turnOff();
 

@@ -29,6 +29,10 @@ inline constexpr float offItsPath = 7;
 inline constexpr float roomAhead = 1;
 inline constexpr int waysTried = 36;
 
+// The big ball that stands with no way free for so many of its radii, as long as itself, is shut
+// in too tightly to be sent on: it becomes the small ball where it stands, which is.
+inline constexpr float bigBallRoom = 2;
+
 // A ball is moved where it has sunk into a solid by more than these units, or where it stands with
 // no way that has room: by the least way, no longer than so many of its radii, to a place where it
 // has room to go on and is clear of every solid by `clear` units.
@@ -38,7 +42,7 @@ inline constexpr float clear = 1;
 
 // Where there is no such place, as for the big ball among knobs, one where it has sunk into no
 // solid by more than these units, which the solver mends unseen, and has room to go on for this
-// much of its radius. The big ball that has room nowhere near becomes the small ball.
+// much of its radius.
 inline constexpr float crowded = 2;
 inline constexpr float crowdedRoom = 0.5F;
 
