@@ -45,7 +45,9 @@ void Watch::everyFrame() {
     // Where no room was found, the search waits a stand's time, as a standing ball's rescue does.
     const Duration now = play_.runtime.clock.now();
     const bool sunk = ball_.body().sunk({BodyName::paddle}) > watching::sunkDeep;
-    if (sunk && now >= searchAgainAt_ && !moveOut()) searchAgainAt_ = now + watching::standTime;
+    if (sunk && now >= searchAgainAt_ && !moveOut(watching::roomAhead)) {
+        searchAgainAt_ = now + watching::standTime;
+    }
     stand_.follow(ball_.position(), ball_.radius());
     if (stand_.standing() >= watching::standTime) {
         sendOn();
@@ -72,21 +74,20 @@ void Watch::noteWhatCameUpRound() {
 // by itself. The ball may be moved across a solid that has come up round it, or one that holds its
 // centre, which a ball never flies into. Never across one that stood still, however hard the ball
 // hit it.
-bool Watch::moveOut() {
+bool Watch::moveOut(float room) {
     const auto cameUpRoundIt = [&](const Body& solid, float depth) {
         return depth >= 2 * ball_.radius() || std::ranges::count(cameUpRound_, solid.serial()) > 0;
     };
     const float radius = ball_.radius();
-    const auto release = [&](float leeway, float room) {
+    const auto release = [&](float leeway, float ahead) {
         return Body::Release{.farthest = watching::farthestMove * radius,
                              .leeway = leeway,
-                             .room = room * radius,
+                             .room = ahead * radius,
                              .passing = watching::passingRadius};
     };
-    auto move =
-        ball_.body().leastMoveOut(release(-watching::clear, watching::roomAhead), cameUpRoundIt);
+    auto move = ball_.body().leastMoveOut(release(-watching::clear, room), cameUpRoundIt);
     if (!move) {
-        move = ball_.body().leastMoveOut(release(watching::crowded, watching::crowdedRoom),
+        move = ball_.body().leastMoveOut(release(watching::crowded, room * watching::crowdedRoom),
                                          cameUpRoundIt);
     }
     if (!move) return false;
@@ -114,7 +115,7 @@ void Watch::sendOn() {
     if (wanted == Vec2{}) wanted = {0, 1};  // towards the paddle
     stand_.clear();
     std::optional<Vec2> way = roomyWay(wanted, watching::roomAhead);
-    if (!way && moveOut()) way = roomyWay(wanted, watching::roomAhead);
+    if (!way && moveOut(watching::roomToLeave)) way = roomyWay(wanted, watching::roomAhead);
     const bool boxedBigBall =
         play_.effects.bigBallActive && !roomyWay(wanted, watching::bigBallRoom);
     const float speed = std::max(ball_.velocity().length(), launchVelocity.length());

@@ -40,7 +40,7 @@ public:
 
 private:
     void noteWhatCameUpRound();
-    bool moveOut();
+    bool moveOut(float room);
     std::optional<Vec2> roomyWay(Vec2 wanted, float room) const;
     void sendOn();
     void turnOff();

@@ -29,6 +29,10 @@ inline constexpr float offItsPath = 7;
 inline constexpr float roomAhead = 1;
 inline constexpr int waysTried = 36;
 
+// Where it stands with no such way, it is moved out first, as below, to a place from which it
+// could go on straight for so many of its radii, more than the box in which it stood.
+inline constexpr float roomToLeave = 2;
+
 // The big ball that stands with no way free for so many of its radii, as long as itself, is shut
 // in too tightly to be sent on: it becomes the small ball where it stands, which is.
 inline constexpr float bigBallRoom = 2;
@@ -42,7 +46,7 @@ inline constexpr float clear = 1;
 
 // Where there is no such place, as for the big ball among knobs, one where it has sunk into no
 // solid by more than these units, which the solver mends unseen, and has room to go on for this
-// much of its radius.
+// share of what was asked.
 inline constexpr float crowded = 2;
 inline constexpr float crowdedRoom = 0.5F;
 
