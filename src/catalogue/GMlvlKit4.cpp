@@ -1202,9 +1202,11 @@ void buildLvl48(LevelBuilder& level) {
     level.placeGem(17, 16);
     level.placeGem(18, 2);
 
-    // The column: two plain lasers around two crossed kill lasers.
-    level.buildFence(1, 4, 1, 6, 14, 6);
-    level.buildFence(1, 4, 1, 9, 14, 9);
+    // The column: two plain lasers around two crossed kill lasers. Their switch stands clear of the
+    // left one, so that a ball which lights them is never inside the column, where it would be
+    // shut in for good once the kill lasers are off.
+    level.buildFence(1, 3, 1, 6, 14, 6);
+    level.buildFence(1, 3, 1, 9, 14, 9);
     level.buildKillFence(1, 16, 1, 7, 14, 8);
     level.buildKillFence(2, 18, 1, 8, 14, 7);
 
