@@ -2,6 +2,7 @@
 // at a contact pays once for a rattle.
 #include "engine/Arena.h"
 #include "engine/GMmechanics/Stand.h"
+#include "engine/GMmechanics/Watch.h"
 #include "engine/GMmechanics/ballRules.h"
 #include "engine/GMmechanics/watching.h"
 
@@ -266,6 +267,43 @@ TEST(Pinch, TheBallIsNeverHeldAndIsPaidOnceForTheRattle) {
         EXPECT_GE(farthest, getsAway) << "held on a path";
         EXPECT_GT(arena.ball().velocity().length(), stallSpeed);
     }
+}
+
+// Sent on from where it stood, the ball goes the way it came only where that leaves it room to fly
+// twice its radius before it meets anything: here a block lies across that way, 25 units on.
+TEST(Pinch, ABallThatStandsIsSentWhereItHasRoomToLeave) {
+    Arena arena([](LevelBuilder& level) { level.buildDeadBlk(2, 1, 10, 10); });
+    arena.throwBall({2, -202}, {0, -50});  // crawling away from the block, 12 units below it
+    const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
+    while (rescues.sentOn == 0) arena.wait(frameTime);
+    const Vec2 from = arena.ball().position();
+    const Vec2 sent = arena.ball().velocity();
+    float farthest = 0;
+    while (arena.ball().velocity() == sent) {
+        arena.wait(frameTime);
+        farthest = std::max(farthest, (arena.ball().position() - from).length());
+    }
+    // Seen a frame apart: at 400 units a second, less than 7 units.
+    EXPECT_GE(farthest, 2 * 16 - 7);
+}
+
+// A ball that is sent on and does not leave, put back here where it stood as if it came straight
+// back, is sent on again once it has stood half as long as at first.
+TEST(Pinch, ABallSentOnThatDoesNotLeaveIsSentOnAgainSooner) {
+    Arena arena;
+    const Vec2 at{0, -200};
+    arena.throwBall(at, {});
+    const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
+    while (rescues.sentOn == 0) arena.wait(frameTime);
+    Duration held{};
+    while (rescues.sentOn == 1 && held < 1s) {
+        arena.throwBall(at, {});
+        arena.wait(frameTime);
+        held += frameTime;
+    }
+    // Its places of half a stand span a frame more than that, the first seen a frame after it was
+    // sent on.
+    EXPECT_LE(held, watching::standTime / 2 + 2 * frameTime);
 }
 
 // A room that the ball flies round, corner to corner of the diamond between the middles of its

@@ -39,6 +39,7 @@ void Watch::everyFrame() {
         stand_.clear();
         loop_.clear();
         cameUpRound_.clear();
+        sentOnFrom_.reset();
     }
     if (!fliesFreely(play_)) return;
     noteWhatCameUpRound();
@@ -49,7 +50,11 @@ void Watch::everyFrame() {
         searchAgainAt_ = now + watching::standTime;
     }
     stand_.follow(ball_.position(), ball_.radius());
-    if (stand_.standing() >= watching::standTime) {
+    if (sentOnFrom_ && (ball_.position() - *sentOnFrom_).length() > ball_.radius()) {
+        sentOnFrom_.reset();
+    }
+    const bool standsAgain = sentOnFrom_ && stand_.standing() >= watching::standTime / 2;
+    if (standsAgain || stand_.standing() >= watching::standTime) {
         sendOn();
     } else if (loop_.retraced(ball_.position(), ball_.velocity())) {
         turnOff();
@@ -114,12 +119,14 @@ void Watch::sendOn() {
     if (wanted == Vec2{}) wanted = unit(ball_.velocity() * -1);
     if (wanted == Vec2{}) wanted = {0, 1};  // towards the paddle
     stand_.clear();
-    std::optional<Vec2> way = roomyWay(wanted, watching::roomAhead);
+    std::optional<Vec2> way = roomyWay(wanted, watching::roomToLeave);
+    if (!way) way = roomyWay(wanted, watching::roomAhead);
     if (!way && moveOut(watching::roomToLeave)) way = roomyWay(wanted, watching::roomAhead);
     const bool boxedBigBall =
         play_.effects.bigBallActive && !roomyWay(wanted, watching::bigBallRoom);
     const float speed = std::max(ball_.velocity().length(), launchVelocity.length());
     ball_.steer([&](Vec2) { return way.value_or(wanted) * speed; });
+    sentOnFrom_ = ball_.position();
     ++rescues_.sentOn;
     if (boxedBigBall) {
         play_.attempt->pillCtrl.endBigBall();

@@ -52,6 +52,7 @@ private:
     Rescues rescues_;
     Duration searchAgainAt_{};                // of the game's time
     std::vector<std::uint32_t> cameUpRound_;  // the serials of solids that it may be moved across
+    std::optional<Vec2> sentOnFrom_;          // until it has gone its radius from there
 };
 
 }  // namespace tolvaro

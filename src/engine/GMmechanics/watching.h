@@ -10,6 +10,9 @@ namespace tolvaro::watching {
 // wide as its own radius; then it is sent on.
 inline constexpr Duration standTime = 250ms;
 
+// One that stands again, within its radius of where it was sent on from, has not left: it is sent
+// on again once its places of half that time lie within the box.
+
 // Degrees by which its heading changes from one frame to the next, at the least, where it turns.
 inline constexpr float turnAngle = 10;
 
@@ -23,15 +26,15 @@ inline constexpr float sameHeading = 3;
 // Degrees by which a ball that goes round one path again is turned off it.
 inline constexpr float offItsPath = 7;
 
-// A ball sent on from where it stood goes the way it came, or the nearest way to that which has
-// room for it to go on, at its speed or at least at the launch speed: straight on by this much of
-// its radius without meeting a solid, but one that it leaves. The ways tried, evenly round.
+// A ball sent on from where it stood goes the way it came, or the nearest way to that, at its
+// speed or at least at the launch speed: one along which it could fly so many of its radii without
+// meeting a solid, but one that it leaves, more than the box in which it stood; where there is
+// none, one with room for the less. The ways tried, evenly round.
+inline constexpr float roomToLeave = 2;
 inline constexpr float roomAhead = 1;
 inline constexpr int waysTried = 36;
 
-// Where it stands with no such way, it is moved out first, as below, to a place from which it
-// could go on straight for so many of its radii, more than the box in which it stood.
-inline constexpr float roomToLeave = 2;
+// Where it has no way at all, it is moved out first, as below, to a place with room to leave.
 
 // The big ball that stands with no way free for so many of its radii, as long as itself, is shut
 // in too tightly to be sent on: it becomes the small ball where it stands, which is.
