@@ -102,17 +102,6 @@ bool roomToGoOn(b2World& world, const b2Fixture& own, b2Vec2 at, float room) {
 
 }  // namespace
 
-float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& counts) {
-    const float radius = own.GetShape()->m_radius;
-    const Solids near(world, own, around(centre, centre, radius));
-    float deepest = -radius;
-    for (b2Fixture* solid : near.found()) {
-        const float depth = depthIn(*solid, centre, radius);
-        if (counts(*solid->GetBody(), depth)) deepest = std::max(deepest, depth);
-    }
-    return deepest;
-}
-
 void near(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach,
           const std::function<void(b2Body& solid, float depth)>& tell) {
     const float radius = own.GetShape()->m_radius;
@@ -121,6 +110,15 @@ void near(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach,
         const float depth = depthIn(*solid, centre, radius);
         if (depth >= -reach) tell(*solid->GetBody(), depth);
     }
+}
+
+float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& counts) {
+    const float radius = own.GetShape()->m_radius;
+    float deepest = -radius;
+    near(world, own, centre, radius, [&](b2Body& solid, float depth) {
+        if (counts(solid, depth)) deepest = std::max(deepest, depth);
+    });
+    return deepest;
 }
 
 std::optional<b2Vec2> leastMoveOut(b2World& world, const b2Fixture& own, b2Vec2 centre,

@@ -112,7 +112,7 @@ std::optional<Vec2> Watch::roomyWay(Vec2 wanted, float room) const {
 
 // The way it came, or the nearest way to that which has room. A ball that has none is boxed in by
 // the solids that it touches, and is moved out first to the nearest place that has. The big ball
-// that has no way as long as itself even then becomes the small ball, which goes on.
+// that has no way with room to leave even then becomes the small ball, which goes on.
 void Watch::sendOn() {
     const Vec2 here = ball_.position();
     Vec2 wanted = unit(stand_.cameFrom().value_or(here) - here);
@@ -123,7 +123,7 @@ void Watch::sendOn() {
     if (!way) way = roomyWay(wanted, watching::roomAhead);
     if (!way && moveOut(watching::roomToLeave)) way = roomyWay(wanted, watching::roomAhead);
     const bool boxedBigBall =
-        play_.effects.bigBallActive && !roomyWay(wanted, watching::bigBallRoom);
+        play_.effects.bigBallActive && !roomyWay(wanted, watching::roomToLeave);
     const float speed = std::max(ball_.velocity().length(), launchVelocity.length());
     ball_.steer([&](Vec2) { return way.value_or(wanted) * speed; });
     sentOnFrom_ = ball_.position();

@@ -36,9 +36,8 @@ inline constexpr int waysTried = 36;
 
 // Where it has no way at all, it is moved out first, as below, to a place with room to leave.
 
-// The big ball that stands with no way free for so many of its radii, as long as itself, is shut
-// in too tightly to be sent on: it becomes the small ball where it stands, which is.
-inline constexpr float bigBallRoom = 2;
+// The big ball that stands with no way with room to leave, even once moved out, is shut in too
+// tightly for its size: it becomes the small ball where it stands, which is sent on.
 
 // A ball is moved where it has sunk into a solid by more than these units, or where it stands with
 // no way that has room: by the least way, no longer than so many of its radii, to a place where it
