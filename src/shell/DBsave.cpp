@@ -16,8 +16,9 @@ LevelRow changed(const LevelRow& row, const RowChange& change) {
 Database::Database(const std::filesystem::path& documents, Settings& settings, const Log& log)
     : db_(openLevelsTable(documents, settings, log)) {
     for (const auto& value : db_->run("SELECT level, " + forColumns("{0}") + " FROM levels")) {
-        rows_[value[0]] = {value[1] != 0, value[2] != 0, value[3] != 0, value[4],
-                           value[5],      value[6] != 0, value[7] != 0};
+        rows_[static_cast<int>(value[0])] = {
+            value[1] != 0, value[2] != 0, value[3] != 0, value[4], static_cast<int>(value[5]),
+            value[6] != 0, value[7] != 0};
     }
 }
 

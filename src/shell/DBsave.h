@@ -1,6 +1,7 @@
 // The progress of every level, kept in an SQLite file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,7 +22,7 @@ struct LevelRow {
     bool unlocked = false;   // its tile shows on the map
     bool bUnlocked = false;  // its key is held, or its tickets are paid
     bool completed = false;
-    int score = 0;           // the best
+    std::int64_t score = 0;  // the best
     int playCount = 0;       // 1 once the first try of a bonus opening is used
     bool lvlBought = false;  // the fee of the current round is paid
     bool ticketGrabbed = false;
@@ -34,7 +35,7 @@ struct RowChange {
     std::optional<bool> unlocked;
     std::optional<bool> bUnlocked;
     std::optional<bool> completed;
-    std::optional<int> score;
+    std::optional<std::int64_t> score;
     std::optional<int> playCount;
     std::optional<bool> lvlBought;
     std::optional<bool> ticketGrabbed;

@@ -36,15 +36,17 @@ void Sqlite::fail(const std::string& sql) {
     log_("Database error: {} ({})", lastMessage_, sql);
 }
 
-int Sqlite::collect(const std::string& sql, const std::vector<int>& values, Rows& rows) {
+int Sqlite::collect(const std::string& sql, const Values& values, Rows& rows) {
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr);
     if (result == SQLITE_OK) {
-        for (int place = 1; const int value : values) sqlite3_bind_int(statement, place++, value);
+        for (int place = 1; const std::int64_t value : values) {
+            sqlite3_bind_int64(statement, place++, value);
+        }
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             auto& row = rows.emplace_back();
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                row.push_back(sqlite3_column_int(statement, column));
+                row.push_back(sqlite3_column_int64(statement, column));
             }
         }
     }
@@ -52,7 +54,7 @@ int Sqlite::collect(const std::string& sql, const std::vector<int>& values, Rows
     return result;
 }
 
-Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<int>& values) {
+Sqlite::Rows Sqlite::run(const std::string& sql, const Values& values) {
     if (abandoned_) return {};
     Rows rows;
     if (collect(sql, values, rows) != SQLITE_DONE) {
@@ -62,13 +64,13 @@ Sqlite::Rows Sqlite::run(const std::string& sql, const std::vector<int>& values)
     return rows;
 }
 
-Sqlite::Rows Sqlite::readable(const std::string& sql, const std::vector<int>& values) {
+Sqlite::Rows Sqlite::readable(const std::string& sql, const Values& values) {
     Rows rows;
     collect(sql, values, rows);
     return rows;
 }
 
-int Sqlite::number(const std::string& sql, const std::vector<int>& values) {
+std::int64_t Sqlite::number(const std::string& sql, const Values& values) {
     const Rows rows = run(sql, values);
     return rows.empty() ? 0 : rows.back().front();
 }
@@ -102,7 +104,7 @@ bool Sqlite::corrupt() {
 }
 
 bool Sqlite::takesWrites() {
-    const int version = number("PRAGMA user_version");
+    const std::int64_t version = number("PRAGMA user_version");
     // Only a change of the header makes SQLite write: a row set to what it holds is left alone.
     return transaction([&] { run(fmt::format("PRAGMA user_version = {}", version)); }) ||
            lastFailure_ == SQLITE_BUSY || lastFailure_ == SQLITE_LOCKED;

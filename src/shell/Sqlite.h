@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,21 +15,22 @@ namespace tolvaro {
 // A connection for tables of whole numbers. A statement that fails is logged and returns no rows.
 class Sqlite {
 public:
-    using Rows = std::vector<std::vector<int>>;  // NULL reads as 0
+    using Values = std::vector<std::int64_t>;
+    using Rows = std::vector<Values>;  // NULL reads as 0
 
     Sqlite(const std::string& path, const Log& log);
 
     // Nothing else may be called on a connection that did not open.
     bool opened() const { return handle_ != nullptr; }
 
-    Rows run(const std::string& sql, const std::vector<int>& values = {});
+    Rows run(const std::string& sql, const Values& values = {});
 
     // The rows that can be read, up to the first that cannot, and without a word: for what is left
     // of a damaged file.
-    Rows readable(const std::string& sql, const std::vector<int>& values = {});
+    Rows readable(const std::string& sql, const Values& values = {});
 
     // The first value of the last row, or 0.
-    int number(const std::string& sql, const std::vector<int>& values = {});
+    std::int64_t number(const std::string& sql, const Values& values = {});
 
     bool hasTable(const char* table) { return hasColumn(table, nullptr); }
     bool hasColumn(const char* table, const char* column);
@@ -55,7 +57,7 @@ public:
 private:
     void fail(const std::string& sql);
     // Steps through the rows, and gives the last result.
-    int collect(const std::string& sql, const std::vector<int>& values, Rows& rows);
+    int collect(const std::string& sql, const Values& values, Rows& rows);
 
     struct Closer {
         void operator()(sqlite3* handle) const;

@@ -31,7 +31,7 @@ bool unusable(Sqlite& db) {
 }
 
 // The row number, the level and its progress, in the order of `columns`.
-using Rescued = std::map<std::pair<int, int>, std::vector<int>>;
+using Rescued = std::map<std::pair<std::int64_t, std::int64_t>, Sqlite::Values>;
 
 // Every row that can still be read, each kept once: one scan, which stops at the first damage but
 // passes rows whose numbers are out of order, and then every row by its number, in a statement
@@ -59,7 +59,7 @@ Rescued readableRows(Sqlite& db) {
 }
 
 int levelsIn(const Rescued& rows) {
-    std::set<int> levels;
+    std::set<std::int64_t> levels;
     for (const auto& [key, row] : rows) levels.insert(row.front());
     return static_cast<int>(levels.size());
 }

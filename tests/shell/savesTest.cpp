@@ -270,6 +270,21 @@ TEST_F(Saves, ASaveThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(save.config().COINCOUNT, 5);
 }
 
+TEST_F(Saves, ABestScoreIsKeptWholeThroughALowerWin) {
+    // Past 32 bits, and the most that 32 bits hold.
+    for (const std::int64_t best : {3'000'000'000LL, 2'147'483'647LL}) {
+        SCOPED_TRACE(best);
+        save.setRow(1, {.score = best});
+        TestGame game(save);
+        goToLevel(game, 1);
+        game.autoplay(30min);
+        ASSERT_TRUE(game.shows("NEXT LEVEL"));
+        EXPECT_TRUE(game.app.db.row(1).completed);
+        EXPECT_EQ(game.app.db.row(1).score, best);
+        EXPECT_EQ(ask("SELECT score FROM levels WHERE level = 1"), best);
+    }
+}
+
 const std::string oldTable = R"(
     CREATE TABLE levels (id INTEGER PRIMARY KEY, level INTEGER, unlocked INTEGER, bUnlocked INTEGER,
                          completed INTEGER, score INTEGER, playCount INTEGER, lvlBought INTEGER);

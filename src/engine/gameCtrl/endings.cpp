@@ -18,7 +18,8 @@ void levelCleared(Play& play) {
     const int cleared = play.counters.lvlComplete;
     Database& db = play.db;
     db.transaction([&] {
-        const int best = std::max(db.row(cleared).score, play.counters.levelScore);
+        const std::int64_t best =
+            std::max<std::int64_t>(db.row(cleared).score, play.counters.levelScore);
         db.update(cleared, {.completed = true, .score = best});
         db.update(cleared + 1, {.unlocked = true});
         if (const int opened = play.level.keyLevelToUnlock; opened != 0) {
