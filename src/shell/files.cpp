@@ -1,6 +1,8 @@
 #include "shell/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -21,6 +23,39 @@ constexpr std::array others{
     std::pair{fs::file_type::socket, "a socket"},    std::pair{fs::file_type::block, "a device"},
     std::pair{fs::file_type::character, "a device"},
 };
+
+std::error_code lastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+// Writes the whole text and waits until the disk has it, so that no power cut after a rename
+// leaves the file empty.
+std::error_code writeToDisk(const fs::path& file, std::string_view text) {
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) return lastError();
+    std::error_code error;
+    while (!text.empty() && !error) {
+        const ssize_t written = write(out, text.data(), text.size());
+        if (written > 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0) {
+            error = std::make_error_code(std::errc::io_error);
+        } else if (errno != EINTR) {
+            error = lastError();
+        }
+    }
+    if (!error && fsync(out) != 0) error = lastError();
+    if (close(out) != 0 && !error) error = lastError();
+    return error;
+}
+
+void syncFolder(const fs::path& folder) {
+    const int handle =
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
 
 }  // namespace
 
@@ -67,18 +102,13 @@ fs::path unusedName(const std::string& stem) {
 std::error_code replaceFile(const fs::path& path, std::string_view text) {
     const fs::path file = linkedFile(path);
     const fs::path draft = file.string() + ".tmp";
-    std::ofstream out(draft, std::ios::binary);
-    out << text;
-    out.close();
-
-    std::error_code error;
-    if (out) {
-        fs::rename(draft, file, error);
-    } else {
-        error.assign(errno != 0 ? errno : EIO, std::generic_category());
-    }
+    std::error_code error = writeToDisk(draft, text);
+    if (!error) fs::rename(draft, file, error);
     std::error_code ignored;
     if (error && !fs::is_directory(fs::symlink_status(draft, ignored))) fs::remove(draft, ignored);
+    // The rename is kept on the disk only once its folder is; the file holds the new text whatever
+    // this says, so a folder that refuses to be synced is no failed save.
+    if (!error) syncFolder(file.parent_path());
     return error;
 }
 

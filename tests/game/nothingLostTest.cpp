@@ -7,6 +7,9 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <fstream>
+
+#include "desktop/folders.h"
 #include "shell/files.h"
 #include "support.h"
 
@@ -60,6 +63,46 @@ TEST(NothingIsLost, WhenTheProcessIsKilledWhileItSaves) {
         EXPECT_THAT(game.app.db.row(1).score, IsBetween(saved, saved + 1));
         EXPECT_EQ(game.app.db.row(lastLevelRow).score, game.app.db.row(1).score);
     }
+}
+
+// The driver's first start, which writes the settings, traced by the system calls that keep them.
+TEST(NothingIsLost, InAPowerCutOnceSaved) {
+    const SaveFolder save;
+    const std::string folder = save.path();
+    const std::string trace = folder + "/trace";
+    // The leak checker of a sanitized build refuses to run under a tracer.
+    const std::string command = fmt::format(
+        "echo 'wait 0' | ASAN_OPTIONS=\"${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0\" strace "
+        "-f -qq -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 "
+        "-o '{}' '{}' --documents '{}' >/dev/null 2>&1",
+        trace, (programFolder() / "tolvaro-drive").string(), folder);
+    ASSERT_EQ(std::system(command.c_str()), 0) << "strace, from scripts/need-packages tests";
+    std::ifstream lines(trace);
+
+    // The steps, each the call traced next once the first is taken: on the path, or on the handle
+    // that the step before opened.
+    const std::string draft = '"' + folder + "/KRV_config.txt.tmp\"";
+    struct Step {
+        const char* call;
+        std::string on;
+    };
+    const std::array steps{Step{"openat(", draft}, Step{"fsync(", ""},
+                           Step{"rename", draft + ", \"" + folder + "/KRV_config.txt\""},
+                           Step{"openat(", '"' + folder + '"'}, Step{"fsync(", ""}};
+    std::string handle;
+    std::size_t done = 0;
+    for (std::string line; done < steps.size() && std::getline(lines, line);) {
+        const Step& step = steps.at(done);
+        const std::string on = step.on.empty() ? step.call + handle + ")" : step.on;
+        if (line.find(step.call) == std::string::npos || line.find(on) == std::string::npos) {
+            if (done == 0) continue;
+            break;
+        }
+        handle = line.substr(line.rfind("= ") + 2);
+        ++done;
+    }
+    EXPECT_EQ(done, steps.size()) << "the step that was not taken next: " << steps.at(done).call
+                                  << steps.at(done).on;
 }
 
 // While it lives, no file of this process can be written to.
