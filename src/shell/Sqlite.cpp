@@ -80,6 +80,21 @@ bool Sqlite::hasColumn(const char* table, const char* column) {
                                          nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+std::vector<std::string> Sqlite::columnsOf(const char* table) {
+    std::vector<std::string> names;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle_.get(), "SELECT name FROM pragma_table_info(?)", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, table, -1, SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* name = sqlite3_column_text(statement, 0);
+            names.emplace_back(name != nullptr ? reinterpret_cast<const char*>(name) : "");
+        }
+    }
+    sqlite3_finalize(statement);
+    return names;
+}
+
 bool Sqlite::transaction(const std::function<void()>& work) {
     inTransaction_ = true;
     run("BEGIN IMMEDIATE");

@@ -33,6 +33,8 @@ public:
     std::int64_t number(const std::string& sql, const Values& values = {});
 
     bool hasTable(const char* table) { return hasColumn(table, nullptr); }
+    // In their order; none when the definitions cannot be read.
+    std::vector<std::string> columnsOf(const char* table);
     bool hasColumn(const char* table, const char* column);
 
     // Keeps all that `work` does or, when any statement fails, nothing; the rest are then skipped.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/files.h"
+#include "shell/tablePages.h"
 
 namespace tolvaro {
 namespace {
@@ -21,40 +22,96 @@ constexpr auto currentVersion = "1.1";
 constexpr auto table = "levels";
 constexpr std::array columns{"unlocked",  "bUnlocked", "completed",    "score",
                              "playCount", "lvlBought", "ticketGrabbed"};
+// Those that hold 0 or 1, in the order of `columns`.
+constexpr std::array flags{true, true, true, false, false, true, true};
+constexpr auto ticketColumn = "ticketGrabbed";  // which the versions before the tickets lacked
 
 // A page holds a few hundred rows of the table, so as many numbers in a row without one lie past
 // any damaged page.
 constexpr int hopelessMisses = 1000;
 
+// As a version of the game made it: the id, the level and the progress, the tickets' column
+// perhaps left out.
+bool knownLayout(const std::vector<std::string>& names) {
+    std::vector<std::string> layout{"id", "level"};
+    layout.insert(layout.end(), columns.begin(), columns.end());
+    if (names == layout) return true;
+    layout.pop_back();
+    return names == layout;
+}
+
+// A table that no version made is damaged, however well SQLite reads it.
 bool unusable(Sqlite& db) {
-    return db.corrupt() || (db.hasTable(table) && !db.hasColumn(table, "level"));
+    return db.corrupt() || (db.hasTable(table) && !knownLayout(db.columnsOf(table)));
 }
 
 // The row number, the level and its progress, in the order of `columns`.
 using Rescued = std::map<std::pair<std::int64_t, std::int64_t>, Sqlite::Values>;
 
-// Every row that can still be read, each kept once: one scan, which stops at the first damage but
-// passes rows whose numbers are out of order, and then every row by its number, in a statement
+// Read by their places in the layout that the game makes: the level, then the progress, each a
+// whole number or NULL, which reads as 0. The id is the row number.
+constexpr std::size_t levelPlace = 1;
+constexpr std::size_t fewestPlaces = levelPlace + columns.size();  // as before the tickets
+
+void keepIfSound(Rescued& rows, std::int64_t rowid, const Sqlite::Values& values) {
+    const std::int64_t level = values.front();
+    if (level < 1 || level > lastLevelRow) return;
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+        if (flags.at(n) && values.at(n + 1) != 0 && values.at(n + 1) != 1) return;
+    }
+    rows.try_emplace({rowid, level}, values);
+}
+
+std::string quotedName(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char letter : name)
+        quoted += letter == '"' ? std::string("\"\"") : std::string(1, letter);
+    return quoted + '"';
+}
+
+// Every row that SQLite can still read, each kept once: one scan, which stops at the first damage
+// but passes rows whose numbers are out of order, and then every row by its number, in a statement
 // each, so that a damaged page costs only its own rows.
-Rescued readableRows(Sqlite& db) {
-    std::vector<std::string> values{"rowid", "level"};
-    std::vector<std::string> sound{"typeof(level) = 'integer'", "level BETWEEN 1 AND ?1"};
-    for (const char* column : columns) {
-        values.emplace_back(db.hasColumn(table, column) ? column : "0");
+void keepReadableRows(Sqlite& db, Rescued& rows) {
+    const std::vector<std::string> names = db.columnsOf(table);
+    if (names.size() <= levelPlace) return;
+    std::vector<std::string> values{"rowid"};
+    std::vector<std::string> sound;
+    for (std::size_t place = levelPlace; place <= columns.size() + levelPlace; ++place) {
+        values.push_back(place < names.size() ? quotedName(names[place]) : "0");
         sound.push_back(fmt::format("typeof({}) IN ('integer', 'null')", values.back()));
     }
     const std::string select = fmt::format("SELECT {} FROM levels WHERE {}",
                                            fmt::join(values, ", "), fmt::join(sound, " AND "));
-    Rescued rows;
     const auto keep = [&rows](const Sqlite::Rows& read) {
-        for (const auto& row : read) rows.try_emplace({row[0], row[1]}, row.begin() + 1, row.end());
+        for (const auto& row : read) keepIfSound(rows, row[0], {row.begin() + 1, row.end()});
     };
-    keep(db.readable(select + " ORDER BY rowid", {lastLevelRow}));
-    for (int rowid = 1, misses = 0; misses < hopelessMisses; ++rowid) {
-        const Sqlite::Rows read = db.readable(select + " AND rowid = ?2", {lastLevelRow, rowid});
+    keep(db.readable(select + " ORDER BY rowid"));
+    for (std::int64_t rowid = 1, misses = 0; misses < hopelessMisses; ++rowid) {
+        const Sqlite::Rows read = db.readable(select + " AND rowid = ?1", {rowid});
         misses = read.empty() ? misses + 1 : 0;
         keep(read);
     }
+}
+
+// Where SQLite cannot read the table, its pages still hold the rows.
+void keepRowsInPages(const fs::path& file, Rescued& rows) {
+    const auto bytes = readFile(file);
+    if (!bytes) return;
+    for (const PageRow& row : rowsInPages(*bytes)) {
+        if (row.values.size() != fewestPlaces && row.values.size() != fewestPlaces + 1) continue;
+        Sqlite::Values values;
+        for (std::size_t place = levelPlace; place <= columns.size() + levelPlace; ++place) {
+            values.push_back(place < row.values.size() ? row.values[place].value_or(0) : 0);
+        }
+        keepIfSound(rows, row.rowid, values);
+    }
+}
+
+Rescued readableRows(Sqlite& db, const fs::path& file) {
+    Rescued rows;
+    keepReadableRows(db, rows);
+    if (rows.empty()) keepRowsInPages(file, rows);
     return rows;
 }
 
@@ -90,9 +147,8 @@ void completeTable(Sqlite& db, const Log& log, const Rescued& rescued = {}) {
             "CREATE TABLE IF NOT EXISTS levels (id INTEGER PRIMARY KEY, level INTEGER, {})",
             forColumns("{0} INTEGER")));
     }
-    for (const char* column : columns) {
-        if (db.hasColumn(table, column)) continue;
-        runLogged(fmt::format("ALTER TABLE levels ADD COLUMN {} INTEGER", column));
+    if (!db.hasColumn(table, ticketColumn)) {
+        runLogged(fmt::format("ALTER TABLE levels ADD COLUMN {} INTEGER", ticketColumn));
     }
 
     const std::string insert = fmt::format("INSERT INTO levels (level, {}) VALUES (?, {})",
@@ -166,7 +222,7 @@ std::unique_ptr<Sqlite> openOrRepair(const fs::path& place, const fs::path& file
     auto db = std::make_unique<Sqlite>(file, log);
     if (!db->opened() || !unusable(*db)) return db;
 
-    const Rescued rescued = readableRows(*db);
+    const Rescued rescued = readableRows(*db, file);
     db.reset();
     const fs::path aside = unusedName(place.string() + ".corrupt");
     if (const std::string why = replaced(file, aside, rescued, log); !why.empty()) {
@@ -216,7 +272,7 @@ std::unique_ptr<Sqlite> openLevelsTable(const fs::path& documents, Settings& set
     if (version == currentVersion) log("KRV database version 1.1");
 
     // The table itself says what has to be done: the version file may be lost or stale.
-    const bool ticketless = db->hasTable(table) && !db->hasColumn(table, "ticketGrabbed");
+    const bool ticketless = db->hasTable(table) && !db->hasColumn(table, ticketColumn);
     if (!tableIsSound(*db)) {
         if (!db->transaction([&] { completeTable(*db, log); })) return unsaved(*db, log);
     } else if (!db->takesWrites()) {

@@ -370,6 +370,16 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
         return text;
     };
     const std::string headerDamaged = flipped(50, 2, 0x7f);  // longer than the row
+    // A byte of the first page, which SQLite cannot do without: the file's header and the
+    // definition of the table. What follows an old one in place of a name, too.
+    const auto changed = [](std::string text, std::size_t at) {
+        text.at(at) = static_cast<char>(text.at(at) ^ 1);
+        return text;
+    };
+    const std::size_t definition = whole.find("CREATE TABLE");
+    const auto misnamed = [&](const std::string& column, std::size_t letter) {
+        return changed(whole, whole.find(column, definition) + letter);
+    };
 
     // In pages of 512 bytes, the rows take several; two are torn, with a whole one between them.
     sql("PRAGMA page_size = 512; VACUUM");
@@ -453,6 +463,41 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
                onTornPages},
         Damage{
             "no column of levels", levelless, {cameOver, "0 of its 160 levels"}, true, everyLevel},
+        Damage{"the first byte of its header",
+               changed(whole, 0),
+               {cameOver, "160 of its 160 levels came over"},
+               true,
+               {}},
+        Damage{"the size of its pages",
+               changed(whole, 16),
+               {cameOver, "160 of its 160 levels came over"},
+               true,
+               {}},
+        Damage{"the table's definition",
+               changed(whole, definition + 9),
+               {cameOver, "160 of its 160 levels came over"},
+               true,
+               {}},
+        Damage{"its header and a row's header",
+               changed(headerDamaged, 0),
+               {cameOver, "159 of its 160 levels came over"},
+               true,
+               {50}},
+        Damage{"the column of the cleared misnamed",
+               misnamed("completed", 6),
+               {cameOver, "160 of its 160 levels came over"},
+               true,
+               {}},
+        Damage{"the column of the unlocked misnamed",
+               misnamed("unlocked", 1),
+               {cameOver, "160 of its 160 levels came over"},
+               true,
+               {}},
+        Damage{"the column of the scores misnamed",
+               misnamed("score", 4),
+               {cameOver, "160 of its 160 levels came over"},
+               true,
+               {}},
         Damage{"a row's header, where the new file cannot be made",
                headerDamaged,
                {"The database is corrupt and stays as it was, since a new one cannot be written at "
@@ -570,7 +615,7 @@ TEST_F(Saves, ADamagedDatabaseIsKeptBesideItAndWhatCouldBeReadComesOver) {
             }
         }
     }
-    EXPECT_EQ(copies.back().first.filename(), "krv_data.sqlite.corrupt8");
+    EXPECT_EQ(copies.back().first.filename(), "krv_data.sqlite.corrupt15");
     for (const auto& [copy, text] : copies) EXPECT_EQ(readFile(copy), text) << copy;
 }
 
