@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "runtime/dialogs.h"
 #include "screens/screens.h"
 #include "shell/rateit.h"
 
@@ -22,6 +23,19 @@ constexpr auto testModeHaste = 1200ms;
 constexpr int devModeLives = 1;
 constexpr int devModeCoins = 100;
 
+// Where the player looks as well as in the log, since whatever is played here is lost. This game
+// plays on rather than stop, as it does wherever its saves cannot be written: the other game's
+// saves stay whole either way.
+void tellSavesInUse(Runtime& runtime, const std::filesystem::path& documents) {
+    runtime.log("Another game is running on the saves in {}: this one plays on, but saves nothing",
+                documents.string());
+    runtime.stage.dialogs().add<Alert>(
+        "Saves in use",
+        "Tolvaro is already running with these saves. This window plays on, but saves nothing: "
+        "to keep your progress, play in the other one.",
+        std::vector<Alert::Button>{{"OK", [] {}}});
+}
+
 }  // namespace
 
 App::Source::Source(App& app)
@@ -36,12 +50,14 @@ App::App(Device& device, Setup setup)
       runtime(device, setup.seed),
       art(switches.HD),
       layers(runtime, switches, art),
-      settings(made(setup.documents), switches.HD, runtime.log),
-      db(setup.documents, settings, runtime.log),
+      savesLock(made(setup.documents)),
+      settings(setup.documents, switches.HD, runtime.log, !savesLock.heldByAnother()),
+      db(setup.documents, settings, runtime.log, !savesLock.heldByAnother()),
       tapMask(layers, runtime.log),
       catalogue_(std::move(setup.catalogue)),
       startUp_(runtime.clock) {
     runtime.log("finished DB load");
+    if (savesLock.heldByAnother()) tellSavesInUse(runtime, setup.documents);
     runtime.applicationExit.listen(startUp_.lease(), [this] { db.close(); });
 
     const auto haste = switches.TESTMODE ? testModeHaste : 0ms;

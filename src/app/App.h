@@ -6,6 +6,7 @@
 
 #include "catalogue/dispatch.h"
 #include "screens/frontCtrl.h"
+#include "shell/folderLock.h"
 #include "shell/splash.h"
 
 namespace tolvaro {
@@ -36,6 +37,7 @@ public:
     Runtime runtime;
     ArtPaths art;
     Layers layers;
+    FolderLock savesLock;  // before the saves, which write nothing while another game holds it
     Settings settings;
     Database db;
     TapMask tapMask;

@@ -13,8 +13,9 @@ LevelRow changed(const LevelRow& row, const RowChange& change) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& documents, Settings& settings, const Log& log)
-    : db_(openLevelsTable(documents, settings, log)) {
+Database::Database(const std::filesystem::path& documents, Settings& settings, const Log& log,
+                   bool saving)
+    : db_(openLevelsTable(documents, settings, log, saving)) {
     for (const auto& value : db_->run("SELECT level, " + forColumns("{0}") + " FROM levels")) {
         rows_[static_cast<int>(value[0])] = {
             value[1] != 0, value[2] != 0, value[3] != 0, value[4], static_cast<int>(value[5]),

@@ -45,7 +45,9 @@ struct RowChange {
 // this run all the same, and is tried again with the next one and at the close.
 class Database {
 public:
-    Database(const std::filesystem::path& documents, Settings& settings, const Log& log);
+    // Without `saving`, the file is only read, and the table is a copy in memory.
+    Database(const std::filesystem::path& documents, Settings& settings, const Log& log,
+             bool saving = true);
 
     // A number without a row reads as a level never seen.
     LevelRow row(int level) const;

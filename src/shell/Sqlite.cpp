@@ -17,9 +17,10 @@ void Sqlite::Closer::operator()(sqlite3* handle) const {
     sqlite3_close(handle);
 }
 
-Sqlite::Sqlite(const std::string& path, const Log& log) : log_(log) {
+Sqlite::Sqlite(const std::string& path, const Log& log, bool readOnly) : log_(log) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(path.c_str(), &handle);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     handle_.reset(handle);
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(handle, lockPatienceMs);

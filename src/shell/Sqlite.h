@@ -18,7 +18,7 @@ public:
     using Values = std::vector<std::int64_t>;
     using Rows = std::vector<Values>;  // NULL reads as 0
 
-    Sqlite(const std::string& path, const Log& log);
+    Sqlite(const std::string& path, const Log& log, bool readOnly = false);
 
     // Nothing else may be called on a connection that did not open.
     bool opened() const { return handle_ != nullptr; }

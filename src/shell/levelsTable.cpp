@@ -182,6 +182,15 @@ std::unique_ptr<Sqlite> unsaved(Sqlite& file, const Log& log) {
     return inMemory(&file, {}, log);
 }
 
+// What the file holds, for a run that writes nothing to it, not even a repair.
+std::unique_ptr<Sqlite> readOnly(const fs::path& file, const Log& log) {
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) return inMemory(nullptr, {}, log);
+    Sqlite read(file, log, true);
+    const bool damaged = read.opened() && unusable(read);
+    return inMemory(&read, damaged ? readableRows(read, file) : Rescued{}, log);
+}
+
 // Whatever of the drafts a run that died has left; a folder in their place is not ours.
 void forgetDraft(const fs::path& draft) {
     for (const fs::path& file : {draft, fs::path(draft.string() + "-journal")}) {
@@ -247,7 +256,7 @@ std::string forColumns(std::string_view pattern, std::string_view separator) {
 }
 
 std::unique_ptr<Sqlite> openLevelsTable(const fs::path& documents, Settings& settings,
-                                        const Log& log) {
+                                        const Log& log, bool saving) {
     const fs::path place = documents / "krv_data.sqlite";
     const fs::path file = linkedFile(place);
     if (const auto what = notAFile(file)) {
@@ -256,6 +265,7 @@ std::unique_ptr<Sqlite> openLevelsTable(const fs::path& documents, Settings& set
             file.string(), *what);
         return inMemory(nullptr, {}, log);
     }
+    if (!saving) return readOnly(file, log);
     auto db = openOrRepair(place, file, log);
     if (!db->opened()) return unsaved(*db, log);
 

@@ -73,8 +73,11 @@ bool ConfigTable::spendLife() {
     return true;
 }
 
-Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& log)
-    : configTable{.LIFEBANK = startingLives(HD)}, path_(documents / "KRV_config.txt"), log_(log) {
+Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& log, bool saving)
+    : configTable{.LIFEBANK = startingLives(HD)},
+      path_(documents / "KRV_config.txt"),
+      log_(log),
+      refused_(!saving) {
     if (const auto what = notAFile(path_)) {
         refuse(
             fmt::format("The settings cannot be read: {} is {}, not a file; going on with the "
@@ -84,7 +87,7 @@ Settings::Settings(const std::filesystem::path& documents, bool HD, const Log& l
     }
     if (const auto text = readFile(path_)) {
         const bool olderDatabase = readFile(documents / versionFileName) == ticketlessVersion;
-        if (!loadData(*text, olderDatabase)) keepDamaged(*text);
+        if (!loadData(*text, olderDatabase) && !refused_) keepDamaged(*text);
         return;
     }
     std::error_code ignored;

@@ -38,8 +38,9 @@ struct ConfigTable {
 
 class Settings {
 public:
-    // Reads the file, or makes it with the defaults.
-    Settings(const std::filesystem::path& documents, bool HD, const Log& log);
+    // Reads the file, or makes it with the defaults. Without `saving`, the file is only read, and
+    // nothing is written whatever it holds.
+    Settings(const std::filesystem::path& documents, bool HD, const Log& log, bool saving = true);
 
     // Call after every change. A save that fails is logged and leaves the old file whole; false
     // when nothing was written.

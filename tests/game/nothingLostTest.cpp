@@ -1,4 +1,5 @@
 // The saves under a process that is killed, and on a disk that takes nothing.
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -103,6 +104,117 @@ TEST(NothingIsLost, InAPowerCutOnceSaved) {
     }
     EXPECT_EQ(done, steps.size()) << "the step that was not taken next: " << steps.at(done).call
                                   << steps.at(done).on;
+}
+
+// The driver in a process of its own, worked through its pipes.
+class DrivenGame {
+public:
+    // A driver that has ended fails the test, rather than end it with the signal of a broken pipe.
+    explicit DrivenGame(const fs::path& documents) : handler_(std::signal(SIGPIPE, SIG_IGN)) {
+        std::array<int, 2> commands{};
+        std::array<int, 2> answers{};
+        if (pipe(commands.data()) != 0 || pipe(answers.data()) != 0)
+            throw std::runtime_error("pipe");
+        const std::string program = programFolder() / "tolvaro-drive";
+        child_ = fork();
+        if (child_ == 0) {
+            dup2(commands[0], STDIN_FILENO);
+            dup2(answers[1], STDOUT_FILENO);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);  // its log
+            for (const int end : {commands[0], commands[1], answers[0], answers[1]}) close(end);
+            execl(program.c_str(), program.c_str(), "--documents", documents.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        commands_ = commands[1];
+        answers_ = fdopen(answers[0], "r");
+    }
+    ~DrivenGame() {
+        kill();
+        close(commands_);
+        std::fclose(answers_);
+        std::signal(SIGPIPE, handler_);
+    }
+    DrivenGame(const DrivenGame&) = delete;
+    DrivenGame& operator=(const DrivenGame&) = delete;
+
+    // Its answer; it ends with the game, which then fails the test.
+    std::string send(const std::string& command) {
+        const std::string line = command + '\n';
+        if (write(commands_, line.data(), line.size()) < 0) return {};
+        std::string answer;
+        for (int letter = 0; (letter = std::fgetc(answers_)) != EOF && letter != '\n';) {
+            answer += static_cast<char>(letter);
+        }
+        EXPECT_THAT(answer, Not(IsEmpty())) << "the driver ended at " << command;
+        return answer;
+    }
+
+    void kill() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        waitpid(std::exchange(child_, 0), nullptr, 0);
+    }
+
+private:
+    void (*handler_)(int);
+    pid_t child_ = 0;
+    int commands_ = -1;
+    FILE* answers_ = nullptr;
+};
+
+TEST(NothingIsLost, WhenASecondGameStartsOnTheSameSaves) {
+    const SaveFolder save;
+    save.setConfig({.LIFEBANK = 8, .LVLPROGRESS = 8, .COINCOUNT = 1027, .TICKETCOUNT = 1});
+    save.setRows(1, 8, {.unlocked = true, .completed = true, .score = 2000});
+    save.setRow(9, {.unlocked = true});
+    const auto files = [&] {  // by the hashes of their bytes, which a failure can show
+        std::map<std::string, std::size_t> found;
+        for (const auto& file : fs::directory_iterator(save.path())) {
+            found[file.path().filename()] = std::hash<std::string>()(readFile(file).value_or(""));
+        }
+        return found;
+    };
+    DrivenGame first(save.path());
+    first.send("wait 0");
+    const auto before = files();
+
+    // Played through a level, the second game writes nothing, and says so in its window.
+    {
+        TestGame second(save);
+        EXPECT_EQ(second.logged(fmt::format(
+                      "Another game is running on the saves in {}: this one plays on, but saves "
+                      "nothing",
+                      save.path().string())),
+                  1);
+        EXPECT_TRUE(second.shows("Saves in use"));
+        second.tap("OK");
+        goToLevel(second, 9);
+        second.autoplay(30min);
+        EXPECT_TRUE(second.shows("NEXT LEVEL"));
+        EXPECT_TRUE(second.app.db.row(9).completed);
+        EXPECT_EQ(files(), before);
+    }
+
+    // The first plays on and saves.
+    for (const char* command :
+         {"wait 2600", "tap 0 0", "wait 900", "tap \"PLAY GAME\"", "tap \"9\"", "wait 4300"}) {
+        first.send(command);
+    }
+    EXPECT_THAT(first.send("autoplay 1800000"), HasSubstr("WELL DONE!"));
+    EXPECT_TRUE(save.row(9).completed);
+    EXPECT_GT(save.config().COINCOUNT, 1027);
+
+    // Killed, it holds the saves no longer.
+    first.kill();
+    TestGame next(save);
+    EXPECT_THAT(next.device.lines, Not(Contains(HasSubstr("Another game"))));
+    next.config().COINCOUNT = 5;
+    next.app.settings.saveData();
+    next.app.db.update(10, {.unlocked = true});
+    EXPECT_EQ(save.config().COINCOUNT, 5);
+    EXPECT_TRUE(save.row(10).unlocked);
 }
 
 // While it lives, no file of this process can be written to.
