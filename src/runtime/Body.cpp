@@ -9,11 +9,14 @@
 namespace tolvaro {
 namespace {
 
-// Box2D lets the ball sink a little into a solid. A sensor box gives way by as much, so that one
-// which lies flush behind a wall is not touched through it.
-Outline outOfReachOfWalls(const Outline& outline) {
+// Box2D lets a body sink a little into a solid, by this many units at most.
+constexpr float solverSink = 1;
+
+// A sensor box gives way by as much, so that one which lies flush behind a solid is not touched
+// through it.
+Outline outOfReachThroughSolids(const Outline& outline) {
     const auto* box = std::get_if<Size>(&outline);
-    return box != nullptr ? Size{box->width - 1, box->height - 1} : outline;
+    return box != nullptr ? Size{box->width - solverSink, box->height - solverSink} : outline;
 }
 
 b2PolygonShape shapeOf(Size box) {
@@ -65,7 +68,7 @@ Body::Body(Physics& physics, int tag, const BodyPreset& preset, const Outline& o
     fixture.density = preset.density;
     fixture.friction = preset.friction;
     fixture.restitution = preset.bounce;
-    fixture.restitutionThreshold = 0;  // or a glancing ball would slide along the wall
+    fixture.restitutionThreshold = 0;  // or a glancing body would slide along a solid
     fixture.filter.categoryBits = preset.filter.category;
     fixture.filter.maskBits = preset.filter.mask;
     std::visit(
@@ -75,7 +78,7 @@ Body::Body(Physics& physics, int tag, const BodyPreset& preset, const Outline& o
             shaped.shape = &shape;
             body_->CreateFixture(&shaped);
         },
-        preset.sensor ? outOfReachOfWalls(outline) : outline);
+        preset.sensor ? outOfReachThroughSolids(outline) : outline);
 }
 
 Body::Body(Physics& physics, int tag, const BodyPreset& preset, const Outline& outline, Node& node)
@@ -174,17 +177,16 @@ std::vector<Body::Near> Body::solidsNear(float reach) const {
     return near;
 }
 
-std::optional<Vec2> Body::leastMoveOut(const Release& release, const Crossable& crossable) const {
-    const auto metres = [](float units) { return units / unitsPerMetre; };
-    const room::Release inMetres{metres(release.farthest), metres(release.leeway),
-                                 metres(release.room), metres(release.passing)};
-    const auto move =
-        room::leastMoveOut(*physics_.world_, *body_->GetFixtureList(), body_->GetPosition(),
-                           inMetres, [&](b2Body& solid, float depth) {
-                               return crossable(bodyOf(solid), depth * unitsPerMetre);
-                           });
-    if (!move) return std::nullopt;
-    return toUnits(*move);
+Body::Overlap Body::overlap(const Body& solid, std::optional<Placement> at) const {
+    const b2Transform placed =
+        at ? b2Transform(toMetres(at->at), b2Rot(at->rotation * radiansPerDegree))
+           : solid.body_->GetTransform();
+    const room::Overlap found =
+        room::overlap(*solid.body_->GetFixtureList(), placed, body_->GetPosition(),
+                      body_->GetFixtureList()->GetShape()->m_radius);
+    Overlap overlap{found.depth * unitsPerMetre, std::nullopt};
+    if (found.out) overlap.out = toUnits(*found.out);
+    return overlap;
 }
 
 bool Body::wayIsFree(Vec2 way) const {

@@ -52,6 +52,12 @@ struct Contact {
     bool solid;               // between two solids, neither of them a sensor
 };
 
+// Where a body stands, and by how many degrees it is turned.
+struct Placement {
+    Vec2 at;
+    float rotation;
+};
+
 // A body as an onlooker sees it.
 struct Sighting {
     Vec2 position;
@@ -164,22 +170,14 @@ public:
     };
     std::vector<Near> solidsNear(float reach) const;
 
-    // Of a solid that it has sunk so far into (see `sunk`), whether it may be moved across it.
-    using Crossable = std::function<bool(const Body& solid, float depth)>;
-
-    // Where it may be moved when it is held: no farther than `farthest`, to a place where it has
-    // sunk into no solid by more than `leeway` and could go `room` straight on some way; on the
-    // way there a body of radius `passing` would meet no solid, but one that it leaves or that it
-    // may be moved across.
-    struct Release {
-        float farthest;
-        float leeway;
-        float room;
-        float passing;
+    // How far it has sunk into that solid (see `sunk`), active or not, were the solid placed at
+    // `at` (by default where it stands); and where it has, the least move that takes it clear, on
+    // the side where its centre lies.
+    struct Overlap {
+        float depth;
+        std::optional<Vec2> out;
     };
-
-    // The least such move.
-    std::optional<Vec2> leastMoveOut(const Release& release, const Crossable& crossable) const;
+    Overlap overlap(const Body& solid, std::optional<Placement> at = {}) const;
 
     // Whether it could go that far straight that way and meet no solid, but one that it has sunk
     // into and leaves.

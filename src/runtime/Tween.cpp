@@ -1,5 +1,6 @@
 #include "runtime/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Clock.h"
@@ -26,7 +27,7 @@ float ease(Easing easing, float t) {
 }  // namespace
 
 Tween::Tween(Lease owner, Duration start, Duration length)
-    : owner_(std::move(owner)), start_(start), length_(length) {}
+    : owner_(std::move(owner)), start_(start), lastAdvance_(start), length_(length) {}
 
 Tween& Tween::move(float& value, float target) {
     tracks_.push_back({&value, value, target});
@@ -44,15 +45,27 @@ Tween& Tween::then(Action done) {
 }
 
 Tween& Tween::within(Scope& scope) {
-    secondOwner_ = scope.lease();
+    otherOwners_.push_back(scope.lease());
+    return *this;
+}
+
+Tween& Tween::pacedBy(std::function<float()> pace) {
+    pace_ = std::move(pace);
     return *this;
 }
 
 bool Tween::live() const {
-    return !owner_.expired() && !(secondOwner_ && secondOwner_->expired());
+    return !owner_.expired() &&
+           std::ranges::none_of(otherOwners_, [](const Lease& other) { return other.expired(); });
 }
 
 void Tween::advance(Duration now) {
+    if (pace_) {
+        const auto lost =
+            std::chrono::duration_cast<Duration>((1 - pace_()) * (now - lastAdvance_));
+        start_ = std::min(start_ + lost, now);
+    }
+    lastAdvance_ = now;
     const bool over = now - start_ >= length_;
     const float progress = over ? 1 : ease(easing_, seconds(now - start_) / seconds(length_));
     for (const Track& track : tracks_) *track.value = std::lerp(track.from, track.to, progress);

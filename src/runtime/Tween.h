@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "runtime/duration.h"
@@ -28,8 +27,12 @@ public:
     Tween& eased(Easing easing);
     Tween& then(Action done);
 
-    // Gives the tween a second owner: it ends with whichever goes first.
+    // Gives the tween another owner: it ends with whichever goes first.
     Tween& within(Scope& scope);
+
+    // Asked in every frame how fast the tween goes on: 1 as it was set, 0 holds it where it
+    // stands, -1 takes it back towards where it began. Its end waits as long as it is held back.
+    Tween& pacedBy(std::function<float()> pace);
 
     bool live() const;
     void advance(Duration now);
@@ -42,8 +45,10 @@ private:
     };
 
     Lease owner_;
-    std::optional<Lease> secondOwner_;
+    std::vector<Lease> otherOwners_;
+    std::function<float()> pace_;
     Duration start_;
+    Duration lastAdvance_;
     Duration length_;
     Easing easing_ = Easing::linear;
     std::vector<Track> tracks_;

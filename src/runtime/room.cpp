@@ -1,29 +1,15 @@
 #include "runtime/room.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <box2d/b2_distance.h>
 
-#include "runtime/units.h"
-
 namespace tolvaro::room {
 namespace {
 
-// The places tried round a body, evenly, a step apart, and of those the ways on.
-constexpr int headings = 64;
-constexpr float step = 1 / unitsPerMetre;
-constexpr int waysOn = 16;
-
 bool meet(const b2Filter& a, const b2Filter& b) {
     return (a.maskBits & b.categoryBits) != 0 && (b.maskBits & a.categoryBits) != 0;
-}
-
-b2Vec2 heading(int index) {
-    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / headings;
-    return {std::cos(angle), std::sin(angle)};
 }
 
 // The solids that a body of that filter could meet within that box.
@@ -53,32 +39,23 @@ b2AABB around(b2Vec2 from, b2Vec2 to, float radius) {
     return {b2Min(from, to) - reach, b2Max(from, to) + reach};
 }
 
-// Between the cores of a solid and of a round body swept from `from` to `to`.
-b2DistanceOutput distance(const b2Fixture& solid, b2Vec2 from, b2Vec2 to, float radius) {
+// Between the cores of a solid, placed so, and of a round body swept from `from` to `to`.
+b2DistanceOutput distance(const b2Fixture& solid, const b2Transform& placed, b2Vec2 from, b2Vec2 to,
+                          float radius) {
     const std::vector<b2Vec2> sweep{from, to};
     b2DistanceInput input{};
     input.proxyA.Set(sweep.data(), from == to ? 1 : 2, radius);
     input.transformA.SetIdentity();
     input.proxyB.Set(solid.GetShape(), 0);
-    input.transformB = solid.GetBody()->GetTransform();
+    input.transformB = placed;
     b2SimplexCache cache{};
     b2DistanceOutput output{};
     b2Distance(&output, &cache, &input);
     return output;
 }
 
-// How far a round body of that radius there has sunk into the solid.
-float depthIn(const b2Fixture& solid, b2Vec2 at, float radius) {
-    const b2DistanceOutput there = distance(solid, at, at, radius);
-    if (there.distance < b2_epsilon) return 2 * radius;
-    return radius + solid.GetShape()->m_radius - there.distance;
-}
-
-bool settlesAt(b2World& world, const b2Fixture& own, b2Vec2 at, float leeway) {
-    const float radius = own.GetShape()->m_radius;
-    const Solids near(world, own, around(at, at, radius));
-    return std::ranges::none_of(
-        near.found(), [&](const b2Fixture* solid) { return depthIn(*solid, at, radius) > leeway; });
+b2DistanceOutput distance(const b2Fixture& solid, b2Vec2 from, b2Vec2 to, float radius) {
+    return distance(solid, solid.GetBody()->GetTransform(), from, to, radius);
 }
 
 // Whether a round body of that radius would meet the solid on the straight way. The distance to
@@ -93,21 +70,49 @@ bool inTheWay(const b2Fixture& solid, b2Vec2 from, b2Vec2 to, float radius) {
     return distance(solid, from, to, radius).distance < radius + solid.GetShape()->m_radius;
 }
 
-bool roomToGoOn(b2World& world, const b2Fixture& own, b2Vec2 at, float room) {
-    for (int i = 0; i < headings; i += headings / waysOn) {
-        if (wayIsFree(world, own, at, at + room * heading(i))) return true;
+// Of a round body whose centre a solid holds: the least move that takes it clear, across the
+// nearest side of a polygon or away from the middle of a circle.
+std::optional<b2Vec2> wayOutFromWithin(const b2Fixture& solid, const b2Transform& placed,
+                                       b2Vec2 centre, float radius) {
+    const b2Shape& shape = *solid.GetShape();
+    const float reach = radius + shape.m_radius;
+    if (shape.GetType() == b2Shape::e_circle) {
+        const b2Vec2 away = centre - b2Mul(placed, static_cast<const b2CircleShape&>(shape).m_p);
+        if (away.Length() < b2_epsilon) return std::nullopt;
+        return (reach / away.Length() - 1) * away;
     }
-    return false;
+    if (shape.GetType() != b2Shape::e_polygon) return std::nullopt;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    const b2Vec2 local = b2MulT(placed, centre);
+    int nearest = 0;
+    float least = -b2_maxFloat;  // the separation from the nearest side, less than 0 within
+    for (int side = 0; side < polygon.m_count; ++side) {
+        const float separation = b2Dot(polygon.m_normals[side], local - polygon.m_vertices[side]);
+        if (separation > least) {
+            least = separation;
+            nearest = side;
+        }
+    }
+    return (reach - least) * b2Mul(placed.q, polygon.m_normals[nearest]);
 }
 
 }  // namespace
+
+Overlap overlap(const b2Fixture& solid, const b2Transform& placed, b2Vec2 centre, float radius) {
+    const b2DistanceOutput there = distance(solid, placed, centre, centre, radius);
+    if (there.distance < b2_epsilon)
+        return {2 * radius, wayOutFromWithin(solid, placed, centre, radius)};
+    const float depth = radius + solid.GetShape()->m_radius - there.distance;
+    if (depth <= 0) return {depth, std::nullopt};
+    return {depth, (depth / there.distance) * (there.pointA - there.pointB)};
+}
 
 void near(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach,
           const std::function<void(b2Body& solid, float depth)>& tell) {
     const float radius = own.GetShape()->m_radius;
     const Solids found(world, own, around(centre, centre, radius + reach));
     for (b2Fixture* solid : found.found()) {
-        const float depth = depthIn(*solid, centre, radius);
+        const float depth = overlap(*solid, solid->GetBody()->GetTransform(), centre, radius).depth;
         if (depth >= -reach) tell(*solid->GetBody(), depth);
     }
 }
@@ -119,34 +124,6 @@ float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& cou
         if (counts(solid, depth)) deepest = std::max(deepest, depth);
     });
     return deepest;
-}
-
-std::optional<b2Vec2> leastMoveOut(b2World& world, const b2Fixture& own, b2Vec2 centre,
-                                   const Release& release, const Judge& crossable) {
-    const float radius = own.GetShape()->m_radius;
-    const Solids near(world, own, around(centre, centre, release.farthest + radius));
-    std::vector<const b2Fixture*> inTheWayOf;
-    for (b2Fixture* solid : near.found()) {
-        if (!crossable(*solid->GetBody(), depthIn(*solid, centre, radius))) {
-            inTheWayOf.push_back(solid);
-        }
-    }
-    // A way blocked at some reach is blocked beyond it, since the longer sweep holds the shorter.
-    std::vector<bool> blocked(headings);
-    for (float reach = step; reach <= release.farthest; reach += step) {
-        for (int i = 0; i < headings; ++i) {
-            if (blocked[i]) continue;
-            const b2Vec2 at = centre + reach * heading(i);
-            blocked[i] = std::ranges::any_of(inTheWayOf, [&](const b2Fixture* solid) {
-                return inTheWay(*solid, centre, at, release.passing);
-            });
-            if (!blocked[i] && settlesAt(world, own, at, release.leeway) &&
-                roomToGoOn(world, own, at, release.room)) {
-                return at - centre;
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 bool wayIsFree(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 to) {

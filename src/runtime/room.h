@@ -13,6 +13,14 @@ namespace tolvaro::room {
 // than 0 where it is clear, the body's diameter where the solid holds its centre).
 using Judge = std::function<bool(b2Body& solid, float depth)>;
 
+// How far a round body there has sunk into the solid, were the solid placed so, and the least
+// move that takes it clear, on the side where its centre lies.
+struct Overlap {
+    float depth;
+    std::optional<b2Vec2> out;
+};
+Overlap overlap(const b2Fixture& solid, const b2Transform& placed, b2Vec2 centre, float radius);
+
 // How far a round body has sunk into the deepest of the solids that it may meet and that count:
 // less than 0 where it is clear (the gap, down to its radius).
 float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& counts);
@@ -21,21 +29,6 @@ float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& cou
 // (less than 0: the gap).
 void near(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach,
           const std::function<void(b2Body& solid, float depth)>& tell);
-
-// Where a round body that is held may be moved, in metres: no farther than `farthest`, to a place
-// where it has sunk into no solid by more than `leeway` and could go `room` straight on some way,
-// and on the way there a body of radius `passing` would meet no solid, but one that it leaves or
-// that it may be moved across.
-struct Release {
-    float farthest;
-    float leeway;
-    float room;
-    float passing;
-};
-
-// The least such move.
-std::optional<b2Vec2> leastMoveOut(b2World& world, const b2Fixture& own, b2Vec2 centre,
-                                   const Release& release, const Judge& crossable);
 
 // Whether a round body would meet no solid on the straight way from `from` to `to`, but one that
 // it has sunk into and leaves.

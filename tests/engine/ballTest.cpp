@@ -139,17 +139,19 @@ TEST(Ball, IsNotSqueezedThroughAWallByADoorABeamOrItsOwnGrowth) {
             arena.restart();
         }
     }
-    // The big ball has no room in the chimney, and leaves it as the small ball by its top, which
-    // lies at y -324.
+    // The big ball has no room in the chimney: it becomes the small ball there, which flies on up
+    // and out by the chimney's top, at y -324.
     arena.throwBall({-285, -200}, {0, -450});
     arena.give(PillType::bigBall);
+    float highest = 0;
     arena.watch = [&] {
+        highest = std::min(highest, arena.ball().position().y);
         if (arena.ball().position().y > -324) {
             ASSERT_LT(arena.ball().position().x, -255);
         }
     };
     arena.wait(2s);
-    EXPECT_LT(arena.ball().position().y, -324);
+    EXPECT_LT(highest, -324);
 }
 
 }  // namespace

@@ -73,6 +73,27 @@ TEST(Door, ARotatingOneIsSteppedByItsSwitchWhichThenRests) {
     EXPECT_THAT(arena.bodies(BodyName::door).front().position, IsNear({105, -278}));
 }
 
+// Its bar turns at once, but never onto the ball: it waits until the ball is out of its way, and
+// the ball's centre is never inside it.
+TEST(Door, ARotatingOneTurnsOnlyOnceTheBallIsOutOfItsWay) {
+    Arena arena([](LevelBuilder& level) { level.buildRotatingDoor(10, 10, 3, 14, 1, 5); });
+    arena.hit(middle, 2);  // the first turn, to 150 degrees
+    arena.wait(2200ms);
+    // The switch, which turns the bar 100 ms later: by then the ball lies where the bar would.
+    arena.throwBall(middle + Vec2{0, 90}, {0, -600});
+    arena.until([&] { return arena.pictured("switchHinge2") > 0; }, 1s);
+    arena.throwBall({60, -252}, {});
+    float deepest = 0;
+    arena.watch = [&] {
+        deepest = std::max(deepest, arena.ball().body().sunk({BodyName::paddle}));
+    };
+    arena.wait(150ms);
+    EXPECT_EQ(std::lround(arena.bodies(BodyName::door).front().rotation), 150) << "turned onto it";
+    arena.wait(1s);
+    EXPECT_EQ(std::lround(arena.bodies(BodyName::door).front().rotation), 180);
+    EXPECT_LT(deepest, Ball::smallRadius);
+}
+
 TEST(Fence, LiesAlongTheLineBetweenItsCellsWhicheverWayItIsGiven) {
     struct Case {
         Cell first;

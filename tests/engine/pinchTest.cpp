@@ -14,14 +14,42 @@ struct Pinch {
     Pieces pieces;
     Vec2 at;
     Vec2 velocity;
-    // The ball is put back at its place until then: a piece that moves, lights or rises has come
-    // up against it there.
+    // The ball rests on the paddle until then, and is thrown in that frame.
     std::function<bool(Arena&)> closes = [](Arena&) { return true; };
     bool grows = false;  // into the big ball, there
     // Knobs and beams heard in the first half second: once for a rattle, more for bounces apart.
     int hits = 1;
     Duration held = 0s;  // by pieces that open again after that long
+    // It flies round a path, which it leaves only by the watch's turn, and then comes down
+    // within a few seconds.
+    bool loops = false;
+    // Or, in place of `closes`, it is thrown so many frames before this piece comes up, with the
+    // ball in its way: a few before one that comes up at once, or the time of a swing.
+    bool (*comesUp)(Arena&) = nullptr;
+    int early = 3;
 };
+
+// The ball rests on the paddle for so many frames, and is thrown in the last.
+std::function<bool(Arena&)> after(int frames) {
+    return [frames, waited = 0](Arena& arena) mutable {
+        if (++waited >= frames) return true;
+        arena.ball().rest();
+        return false;
+    };
+}
+
+// Thrown so many frames before the piece comes up, as it would with no ball there: from down to
+// up, unlit to lit. It does not come up through the ball, nor push it into another.
+std::function<bool(Arena&)> before(const Pieces& pieces, bool (*comesUp)(Arena&), int early) {
+    Arena without(pieces);
+    int frames = 0;
+    for (bool wasDown = false; !(wasDown && comesUp(without)); ++frames) {
+        if (frames > 1200) throw std::runtime_error("the piece never came up");
+        wasDown |= !comesUp(without);
+        without.wait(frameTime);
+    }
+    return after(frames - early);
+}
 
 bool lit(Arena& arena) {
     return !arena.bodies(BodyName::laser).empty();
@@ -42,15 +70,6 @@ bool coinsLit(Arena& arena) {
     if (!arena.bodies(BodyName::coinlaser).empty()) return true;
     arena.ball().rest();
     return false;
-}
-
-// The ball rests on the paddle for so many frames, and is thrown in the last.
-std::function<bool(Arena&)> after(int frames) {
-    return [frames, waited = 0](Arena& arena) mutable {
-        if (++waited >= frames) return true;
-        arena.ball().rest();
-        return false;
-    };
 }
 
 bool raised(Arena& arena) {
@@ -95,8 +114,13 @@ const std::vector<Pinch> pinches{
      },
      {77.8F, -280.6F},
      {35, 593},
+     [](Arena&) { return true; },
+     false,
+     1,
+     0s,
+     false,
      lit},
-    {"by a flap's arm against a knob, a column and the lintel over them",
+    {"in the way of a flap's arm that rises beside a knob, a column and the lintel over them",
      [](LevelBuilder& level) {
          level.buildFlapDoor(11, 4, 8, FlapSide::R2);
          level.buildKnob(11, 7);
@@ -104,9 +128,15 @@ const std::vector<Pinch> pinches{
          level.buildDeadBlk(2, 1, 10, 5);
          level.buildDeadBlk(2, 1, 10, 7);
      },
-     {-128, -128},
+     {-175, -95},
      {40, 40},
-     armUp},
+     [](Arena&) { return true; },
+     false,
+     1,
+     0s,
+     false,
+     armUp,
+     30},  // as it begins to rise
     {"swept by a flap's arm into the corner of a steel block, against a laser (level 89)",
      [](LevelBuilder& level) {
          level.buildFlapDoor(5, 7, 6, FlapSide::R2);
@@ -128,11 +158,31 @@ const std::vector<Pinch> pinches{
      after(252),  // the first laser lights again two frames later
      false,
      3},
+    {"in the corner that a flap's arm closes against the wall, under a steel column (level 138)",
+     [](LevelBuilder& level) {
+         level.buildDeadBlk(1, 2, 13, 20, 2);
+         level.buildFlapDoor(15, 18, 6);
+     },
+     {281, -6},
+     {-252, 432},
+     [](Arena&) { return true; },
+     false,
+     1,
+     0s,
+     false,
+     armUp,
+     12},  // as it swings shut
     {"by a bollard that rises under it in a corner",
      [](LevelBuilder& level) { level.buildBallard(1, 20); },
      {286, -432},
      {300, -400},
-     raised},
+     [](Arena&) { return true; },
+     false,
+     1,
+     0s,
+     false,
+     raised,
+     1},  // with the ball in the corner as it rises
     {"flipping up and down every frame in a slot as wide as the ball, between a column of blocks "
      "and steel, beside spouts gone cold (level 78)",
      [](LevelBuilder& level) {
@@ -219,6 +269,24 @@ const std::vector<Pinch> pinches{
      {206.9F, 8.7F},
      {-486.6F, -156.9F},
      [](Arena&) { return true; },
+     true,
+     1,
+     1s},  // shut in too tightly for its size, it rattles out of the pocket as the small ball
+    {"round a room, corner to corner of the diamond between the middles of its sides, for ever "
+     "but for the game's turn off the path, after which it finds a way out below",
+     [](LevelBuilder& level) {
+         level.hideExit();
+         for (int row = 1; row <= 7; row += 2) level.buildDeadBlk(1, 2, row, 10);
+         level.buildDeadBlk(1, 1, 9, 10);
+         level.buildDeadBlk(2, 1, 10, 4);
+         level.buildDeadBlk(2, 1, 10, 6);
+     },
+     {-225.5F, -373},  // its centre keeps to 242 by 244 units inside the walls
+     Vec2{121, -122} * (500 / Vec2{121, -122}.length()),
+     [](Arena&) { return true; },
+     false,
+     0,
+     0s,
      true},
     {"to and fro between two knobs, along the line of their centres",
      [](LevelBuilder& level) {
@@ -236,36 +304,56 @@ const std::vector<Pinch> pinches{
 // second after the pieces that hold it open.
 constexpr float getsAway = 100;
 
-TEST(Pinch, TheBallIsNeverHeldAndIsPaidOnceForTheRattle) {
+// Units that the solver lets a ball in flight go in a frame beyond what its speed explains.
+constexpr float solverJump = 16;
+
+TEST(Pinch, TheBallIsNeverHeldNorSeenToJumpAndIsPaidOnceForTheRattle) {
     for (const Pinch& pinch : pinches) {
         SCOPED_TRACE(pinch.what);
         Arena arena(pinch.pieces);
-        auto closes = pinch.closes;  // afresh for each run
-        do {
+        auto closes =
+            pinch.comesUp ? before(pinch.pieces, pinch.comesUp, pinch.early) : pinch.closes;
+        for (int frames = 0;; ++frames) {
+            ASSERT_LT(frames, 1000) << "the pieces never closed";
             arena.wait(frameTime);
             arena.throwBall(pinch.at, pinch.velocity);
-        } while (!closes(arena));
+            if (closes(arena)) break;
+        }
         if (pinch.grows) {
             arena.give(PillType::bigBall);
-            arena.until([&] { return !arena.ball().changingSize(); });
+            arena.until([&] { return !arena.ball().changingSize(); }, 2s);
         }
 
-        // As the game tells a stand, watched apart from the game's own watch.
+        // As the game tells a stand, watched apart from the game's own watch; and how deep the
+        // ball is ever in a solid, which its centre never enters.
         Stand stand;
+        Jumps jumps(*arena.play());
         Duration longest{};
         float farthest = 0;
+        float jump = 0;
+        float deepest = 0;
         arena.watch = [&] {
+            jumps.watch(jump);
+            if (arena.ball().changingSize()) stand.clear();  // it grows or shrinks in its place
             if (!fliesFreely(*arena.play())) return;
             stand.follow(arena.ball().position(), arena.ball().radius());
             longest = std::max(longest, stand.standing());
             farthest = std::max(farthest, (arena.ball().position() - pinch.at).length());
+            deepest = std::max(deepest, arena.ball().body().sunk({BodyName::paddle}));
         };
         arena.wait(500ms);
         EXPECT_LE(arena.heard("safeHit") + arena.heard("laserHit"), pinch.hits);
         arena.wait(500ms + pinch.held);
         EXPECT_LE(longest, watching::standTime + frameTime) << "stood in a nook";
         EXPECT_GE(farthest, getsAway) << "held on a path";
-        EXPECT_GT(arena.ball().velocity().length(), stallSpeed);
+        const bool lost = arena.play()->mechanics().ended();  // past the paddle, free
+        EXPECT_TRUE(lost || arena.ball().velocity().length() > stallSpeed) << "came to a stop";
+        EXPECT_LE(jump, solverJump) << "seen to jump";
+        EXPECT_LT(deepest, arena.ball().radius()) << "passed into a solid";
+        if (pinch.loops) {
+            EXPECT_NO_THROW(arena.until([&] { return arena.ball().position().y > 0; }, 5s))
+                << "flew round its path for ever";
+        }
     }
 }
 
@@ -275,16 +363,18 @@ TEST(Pinch, ABallThatStandsIsSentWhereItHasRoomToLeave) {
     Arena arena([](LevelBuilder& level) { level.buildDeadBlk(2, 1, 10, 10); });
     arena.throwBall({2, -202}, {0, -50});  // crawling away from the block, 12 units below it
     const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
-    while (rescues.sentOn == 0) arena.wait(frameTime);
+    arena.until([&] { return rescues.sentOn > 0; }, 1s);
     const Vec2 from = arena.ball().position();
     const Vec2 sent = arena.ball().velocity();
     float farthest = 0;
-    while (arena.ball().velocity() == sent) {
-        arena.wait(frameTime);
-        farthest = std::max(farthest, (arena.ball().position() - from).length());
-    }
+    arena.until(
+        [&] {
+            farthest = std::max(farthest, (arena.ball().position() - from).length());
+            return arena.ball().velocity() != sent;
+        },
+        1s);
     // Seen a frame apart: at 400 units a second, less than 7 units.
-    EXPECT_GE(farthest, 2 * 16 - 7);
+    EXPECT_GE(farthest, 2 * Ball::smallRadius - 7);
 }
 
 // A ball that is sent on and does not leave, put back here where it stood as if it came straight
@@ -294,7 +384,7 @@ TEST(Pinch, ABallSentOnThatDoesNotLeaveIsSentOnAgainSooner) {
     const Vec2 at{0, -200};
     arena.throwBall(at, {});
     const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
-    while (rescues.sentOn == 0) arena.wait(frameTime);
+    arena.until([&] { return rescues.sentOn > 0; }, 1s);
     Duration held{};
     while (rescues.sentOn == 1 && held < 1s) {
         arena.throwBall(at, {});
@@ -303,22 +393,43 @@ TEST(Pinch, ABallSentOnThatDoesNotLeaveIsSentOnAgainSooner) {
     }
     // Its places of half a stand span a frame more than that, the first seen a frame after it was
     // sent on.
-    EXPECT_LE(held, watching::standTime / 2 + 2 * frameTime);
+    EXPECT_LE(held, watching::standsAgain + 2 * frameTime);
 }
 
-// A room that the ball flies round, corner to corner of the diamond between the middles of its
-// sides, for ever but for the game's turn off the path, after which it finds a way out below.
-TEST(Pinch, ABallThatFliesRoundOnePathComesDown) {
+// A beam due to light across a ball that crawls along it puts the ball out on the side where its
+// centre lies, and lights as soon as the ball is clear, not once it has crawled the beam's length.
+TEST(Pinch, ABeamThatWouldLightAcrossTheBallPutsItOutOnTheSideOfItsCentre) {
+    const Pieces beam = [](LevelBuilder& level) { level.buildTimerFence(3, 10, 15, 10, 20, 0); };
+    Arena arena(beam);
+    const auto closes = before(beam, lit, 3);
+    for (int frames = 0; !closes(arena); ++frames) {
+        ASSERT_LT(frames, 1000) << "the beam never lit";
+        arena.wait(frameTime);
+        arena.throwBall({-10, -300}, {0, 60});  // 5 units to the right of its middle
+    }
+    float leftmost = 0;
+    arena.watch = [&] { leftmost = std::min(leftmost, arena.ball().position().x); };
+    EXPECT_NO_THROW(arena.until([&] { return lit(arena); }, 500ms));
+    EXPECT_GT(leftmost, -15) << "crossed the beam's middle";
+}
+
+// The big ball grown in a slot narrower than itself becomes the small ball where it is, and flies
+// on from there: never moved, nor squeezed along the slot.
+TEST(Pinch, TheBigBallWithNoRoomBecomesTheSmallOneWhereItIs) {
     Arena arena([](LevelBuilder& level) {
-        level.hideExit();
-        for (int row = 1; row <= 7; row += 2) level.buildDeadBlk(1, 2, row, 10);
-        level.buildDeadBlk(1, 1, 9, 10);
-        level.buildDeadBlk(2, 1, 10, 4);
-        level.buildDeadBlk(2, 1, 10, 6);
+        level.buildDeadBlk(1, 1, 9, 9);
+        level.buildDeadBlk(1, 1, 9, 11);
     });
-    // The ball's centre keeps to 242 by 244 units inside the walls.
-    arena.throwBall({-225.5F, -373}, Vec2{121, -122} * (500 / Vec2{121, -122}.length()));
-    EXPECT_LT(arena.until([&] { return arena.ball().position().y > 0; }, 20s), 5000);
+    arena.throwBall({-15, -190}, {0, 400});  // grown, 18 units into each
+    arena.give(PillType::bigBall);
+    const Vec2 grewAt = arena.ball().position();
+    Jumps jumps(*arena.play());
+    float jump = 0;
+    arena.watch = [&] { jumps.watch(jump); };
+    EXPECT_NO_THROW(arena.until([&] { return !arena.effects().bigBallActive; }, 1s));
+    EXPECT_LT((arena.ball().position() - grewAt).length(), Ball::smallRadius);
+    arena.wait(500ms);
+    EXPECT_LE(jump, solverJump);
 }
 
 }  // namespace

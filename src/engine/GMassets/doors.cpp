@@ -10,14 +10,37 @@ namespace {
 constexpr Size doorLeafSize{80, 8};  // each of the two halves of a sliding or rotating door
 constexpr float doorSpan = 180;      // between the sockets or posts at its two ends
 
-// Counts again once its move is over.
+// Counts again once its move is over. A part that would sweep into the ball waits until the ball
+// is out of its way, and one that closes on a ball that cannot leave swings back.
 class TimedDoor : public TimedPiece {
 protected:
     TimedDoor(Play& play, Timing timing) : TimedPiece(play, timing, pace) {}
 
-    void move(Node& part, const Pose& pose) { part.to(pose, moveTime).within(pending_); }
+    void move(Node& part, const Pose& pose, const Body& leaf) {
+        sweeps_.cancel();  // one that waited past its time goes on from where it waits
+        const Placement frameOfIt = frameOfTheMove(part, pose);
+        part.to(pose, moveTime)
+            .within(pending_)
+            .within(sweeps_)
+            .pacedBy([this, &part, &leaf, frameOfIt] {
+                const Placement next{part.position + frameOfIt.at,
+                                     part.rotation + frameOfIt.rotation};
+                return sweepPace.at(static_cast<std::size_t>(sweepOf(play_, leaf, next)));
+            });
+    }
 
 private:
+    static constexpr std::array<float, 3> sweepPace{1, 0, -1};  // ahead, held, back
+
+    // How far a part goes in a frame of its move to `pose`, which goes at one pace.
+    static Placement frameOfTheMove(const Node& part, const Pose& pose) {
+        const float frames = static_cast<float>(moveTime / frameTime);
+        return {(pose.at.value_or(part.position) - part.position) * (1 / frames),
+                (pose.rotation.value_or(part.rotation) - part.rotation) / frames};
+    }
+
+    Scope sweeps_{play_.runtime.clock};
+
     static constexpr auto moveTime = 500ms;
     static constexpr auto restAfterReplay = 500ms;  // though a replay places it without a move
     static constexpr Pace pace{
@@ -40,7 +63,7 @@ private:
 
     void step() override {
         if (bar_.rotation >= 360) bar_.rotation = 0;
-        move(bar_, {.rotation = bar_.rotation + 90});
+        move(bar_, {.rotation = bar_.rotation + 90}, body_);
         play_.sound.playSound(Sfx::rotateDoor);
     }
 
@@ -77,7 +100,7 @@ private:
 
     void step() override {
         state_ = (state_ + 1) % 2;
-        move(flap_, {.rotation = angle()});
+        move(flap_, {.rotation = angle()}, body_);
         play_.sound.playSound(Sfx::slideDoor);
     }
 
@@ -116,8 +139,8 @@ public:
         }
         for (const int half : {0, 1}) {
             halves_.at(half) = &addPicture("socketDoor", doorLeafSize, placeOf(half), turn);
-            bodies_.emplace_back(play.physics, BodyName::door, blockPhysics, doorLeafSize,
-                                 *halves_.at(half));
+            leaves_.at(half) = &bodies_.emplace_back(play.physics, BodyName::door, blockPhysics,
+                                                     doorLeafSize, *halves_.at(half));
         }
     }
 
@@ -133,7 +156,9 @@ private:
 
     void step() override {
         state_ = (state_ + 1) % 2;
-        for (const int half : {0, 1}) move(*halves_.at(half), {.at = placeOf(half)});
+        for (const int half : {0, 1}) {
+            move(*halves_.at(half), {.at = placeOf(half)}, *leaves_.at(half));
+        }
         play_.sound.playSound(Sfx::slideDoor);
     }
 
@@ -148,6 +173,7 @@ private:
     int state_;
     std::array<Picture*, 2> halves_{};
     std::deque<Body> bodies_;
+    std::array<const Body*, 2> leaves_{};
 };
 
 // A bar between two posts that its switch steps from shut through open and back.
@@ -161,7 +187,8 @@ public:
           cap_(addFaces(series("rotHinge", 0, 2), oneCell, door_.position)),
           dial_(addFaces(series("switchHinge", 0, 3), fourCells, switchCentre)) {
         RotatingDoor::rewind();
-        bodies_.emplace_back(play.physics, BodyName::door, blockPhysics, Size{144, 8}, door_);
+        bar_ =
+            &bodies_.emplace_back(play.physics, BodyName::door, blockPhysics, Size{144, 8}, door_);
         bodies_.emplace_back(play.physics, BodyName::post, blockPhysics, Circle{10},
                              door_.position);
     }
@@ -194,14 +221,22 @@ private:
         cap_.show(stops.at(position).cap);
     }
 
-    void turn() { door_.rotation = shutAngle_ + stops.at(position_).angle; }
+    float angle() const { return shutAngle_ + stops.at(position_).angle; }
+    void turn() { door_.rotation = angle(); }
+
+    // At once, but never onto the ball: it waits until the ball is out of its way.
+    void turnWhenClear() {
+        if (!mayComeUp(play_, *bar_, Placement{door_.position, angle()})) {
+            pending_.after(frameTime, [this] { turnWhenClear(); });
+            return;
+        }
+        turn();
+        play_.sound.playSound(Sfx::rotateDoor);
+    }
 
     void work() override {
         select((position_ + 1) % static_cast<int>(stops.size()));
-        pending_.after(turnDelay, [this] {
-            turn();
-            play_.sound.playSound(Sfx::rotateDoor);
-        });
+        pending_.after(turnDelay, [this] { turnWhenClear(); });
     }
 
     void rewind() override {
@@ -210,6 +245,7 @@ private:
     }
 
     std::deque<Body> bodies_;
+    const Body* bar_ = nullptr;
     float shutAngle_;
     int builtPosition_;
     int position_ = 0;

@@ -38,6 +38,7 @@ class Laser {
 public:
     Laser(Play& play, Group& group, const FenceKind& kind, const FenceLine& line, bool lit)
         : play_(play),
+          burns_(kind.burns),
           beam_(group.picture(play.art.blkPath(kind.beam), {line.length, kind.width}, line.centre(),
                               line.angle)),
           body_(play.physics, kind.beamBody, blockPhysics, beam_.size(), line.centre(), line.angle),
@@ -54,20 +55,40 @@ public:
         body_.setActive(lit);
     }
 
-    bool lit() const { return beam_.visible; }
+    // Or about to be, once the ball is out of its way.
+    bool lit() const { return lit_; }
     Body& body() { return body_; }
 
-    // Silently. The body follows the picture a moment later.
+    // Silently. The body follows the picture a moment later. A beam that would light across the
+    // ball, and does not burn it, waits until the ball is out of its way.
     void setLit(bool lit) {
+        lit_ = lit;
         beam_.cancel();
-        beam_.visible = lit;
-        beam_.after(bodyLag, [this, lit] { body_.setActive(lit); });
-        if (!lit || !play_.switches.HD) return;
-        beam_.everyFrame([this] { beam_.set({.alpha = 0.1 * play_.random.between(7, 10)}); });
+        if (!lit) {
+            beam_.visible = false;
+            beam_.after(bodyLag, [this] { body_.setActive(false); });
+            return;
+        }
+        whenClear([this] {
+            beam_.visible = true;
+            beam_.after(bodyLag, [this] { whenClear([this] { body_.setActive(true); }); });
+            if (!play_.switches.HD) return;
+            beam_.everyFrame([this] { beam_.set({.alpha = 0.1 * play_.random.between(7, 10)}); });
+        });
     }
 
 private:
+    void whenClear(const Action& light) {
+        if (burns_ || mayComeUp(play_, body_)) {
+            light();
+        } else {
+            beam_.after(frameTime, [this, light] { whenClear(light); });
+        }
+    }
+
     Play& play_;
+    bool burns_;
+    bool lit_ = false;
     Picture& beam_;
     Body body_;
     Body plate1_;

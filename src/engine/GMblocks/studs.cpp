@@ -90,7 +90,13 @@ private:
         body_.setActive(up_);
     }
 
+    // It rises only once the ball is out of its way.
     void move() {
+        rising_.cancel();
+        if (up_ && !mayComeUp(play_, body_)) {
+            rising_.after(frameTime, [this] { move(); });
+            return;
+        }
         stand();
         play_.sound.playSound(up_ ? Sfx::doorHit : Sfx::btnClick1);
     }
@@ -108,6 +114,7 @@ private:
     // From then on it looks raised, but lets the ball through.
     void rcvStrike() override {
         pending_.cancel();
+        rising_.cancel();
         steps_.stop();
         Stud::rcvStrike();
         top_.show();
@@ -116,6 +123,7 @@ private:
 
     void resetBlockDefaults() override {
         steps_.stop();
+        rising_.cancel();
         pending_.after(redrawsAfterReplay, [this] {
             up_ = toss();
             const int steps = play_.random.between(fewestStepsAfterReplay, mostStepsAfterReplay);
@@ -125,6 +133,7 @@ private:
     }
 
     TickCounter steps_;
+    Scope rising_{play_.runtime.clock};
     bool up_ = false;
 };
 

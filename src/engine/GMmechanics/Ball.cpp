@@ -8,8 +8,6 @@ namespace {
 constexpr BodyPreset ballPhysics{
     .motion = BodyPreset::Motion::bullet, .density = 5, .bounce = 1, .filter = collFltrBall};
 
-constexpr float smallRadius = 16;
-constexpr float bigRadius = 35;
 constexpr float smallRestHeight = 30;
 constexpr float bigRestHeight = 42;
 

@@ -14,6 +14,10 @@ class Paddle;
 // The ball in play, in either size. It rests on the paddle, flies, or is held in mid-flight.
 class Ball {
 public:
+    // In units.
+    static constexpr float smallRadius = 16;
+    static constexpr float bigRadius = 35;
+
     Ball(Play& play, const Paddle& paddle, const std::function<void(Contact)>& ballCollision);
 
     Vec2 position() const { return group_->position; }
@@ -34,9 +38,6 @@ public:
 
     // The body's view of the solids round it: see `Body`.
     const Body& body() const { return *body_; }
-
-    // Moves a flying ball at once, keeping its velocity.
-    void moveBy(Vec2 move) { group_->position = group_->position + move; }
 
     // Changes the velocity that the ball has or, while it is held, will have.
     void steer(const std::function<Vec2(Vec2)>& change);

@@ -14,91 +14,104 @@ Vec2 unit(Vec2 way) {
     return length == 0 ? Vec2{} : way * (1 / length);
 }
 
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
 // Evenly round, those nearest to `wanted` first, `wanted` itself the first of all.
 std::vector<Vec2> waysFrom(Vec2 wanted) {
     std::vector<Vec2> ways{wanted};
     for (int i = 0; i < watching::waysTried; ++i) {
         ways.push_back(turned(wanted, 360.0F * static_cast<float>(i) / watching::waysTried));
     }
-    std::ranges::stable_sort(ways, std::greater{},
-                             [&](Vec2 way) { return way.x * wanted.x + way.y * wanted.y; });
+    std::ranges::stable_sort(ways, std::greater{}, [&](Vec2 way) { return dot(way, wanted); });
     return ways;
+}
+
+bool inPlay(const Play& play) {
+    return play.mechanics().ball.ballLaunched() && !play.mechanics().ended();
 }
 
 }  // namespace
 
 bool fliesFreely(const Play& play) {
-    const Mechanics& mechanics = play.mechanics();
-    const Ball& ball = mechanics.ball;
-    return ball.ballLaunched() && !mechanics.ended() && !ball.held() && !ball.changingSize() &&
-           !play.physics.paused() && !play.flags.gamePaused;
+    const Ball& ball = play.mechanics().ball;
+    return inPlay(play) && !ball.held() && !ball.changingSize() && !play.physics.paused() &&
+           !play.flags.gamePaused;
+}
+
+void follow(Stand& stand, const Play& play) {
+    const Ball& ball = play.mechanics().ball;
+    if (!inPlay(play)) stand.clear();
+    if (fliesFreely(play)) stand.follow(ball.position(), ball.radius());
+}
+
+Sweep sweepOf(const Play& play, const Body& leaf, Placement next) {
+    return play.attempt ? play.mechanics().watch.sweepOf(leaf, next) : Sweep::ahead;
+}
+
+bool mayComeUp(Play& play, const Body& solid, std::optional<Placement> at) {
+    return !play.attempt || play.mechanics().watch.letsComeUp(solid, at);
 }
 
 void Watch::everyFrame() {
-    if (!ball_.ballLaunched() || play_.mechanics().ended()) {
-        stand_.clear();
+    if (!inPlay(play_)) {
         loop_.clear();
-        cameUpRound_.clear();
         sentOnFrom_.reset();
     }
+    follow(stand_, play_);
     if (!fliesFreely(play_)) return;
-    noteWhatCameUpRound();
-    // Where no room was found, the search waits a stand's time, as a standing ball's rescue does.
-    const Duration now = play_.runtime.clock.now();
-    const bool sunk = ball_.body().sunk({BodyName::paddle}) > watching::sunkDeep;
-    if (sunk && now >= searchAgainAt_ && !moveOut(watching::roomAhead)) {
-        searchAgainAt_ = now + watching::standTime;
-    }
-    stand_.follow(ball_.position(), ball_.radius());
-    if (sentOnFrom_ && (ball_.position() - *sentOnFrom_).length() > ball_.radius()) {
+    if (sentOnFrom_ &&
+        (ball_.position() - *sentOnFrom_).length() > watching::leaves * ball_.radius()) {
         sentOnFrom_.reset();
     }
-    const bool standsAgain = sentOnFrom_ && stand_.standing() >= watching::standTime / 2;
-    if (standsAgain || stand_.standing() >= watching::standTime) {
-        sendOn();
+    const bool standsAgain = sentOnFrom_ && stand_.standing() >= watching::standsAgain;
+    const bool bigBall = play_.effects.bigBallActive;
+    if (bigBall && ball_.body().sunk({BodyName::paddle}) > watching::sunkDeep) {
+        shrink();
+    } else if (standsAgain || stand_.standing() >= watching::standTime) {
+        if (bigBall && !roomyWay(cameFrom(), watching::roomToLeave)) shrink();
+        sendOn(cameFrom());
     } else if (loop_.retraced(ball_.position(), ball_.velocity())) {
         turnOff();
     }
 }
 
-// A solid that moves, lights or rises beside the ball has come up round it: a door leaf that
-// closes on it, beams that light round it, a bollard that rises under it.
-void Watch::noteWhatCameUpRound() {
-    std::vector<std::uint32_t> near;
-    for (const Body::Near& solid :
-         ball_.body().solidsNear(watching::cameUpWithin * ball_.radius())) {
-        const std::uint32_t serial = solid.solid->serial();
-        const bool cameNow = solid.solid->stillFor() <= frameTime;  // in this frame
-        if (cameNow || std::ranges::count(cameUpRound_, serial) > 0) near.push_back(serial);
-    }
-    cameUpRound_ = std::move(near);
+Sweep Watch::sweepOf(const Body& leaf, Placement next) const {
+    if (!inPlay(play_)) return Sweep::ahead;
+    const float depth = ball_.body().overlap(leaf).depth;
+    const float then = ball_.body().overlap(leaf, next).depth;
+    if (then <= depth || then <= -watching::roomLeft * ball_.radius()) return Sweep::ahead;
+    const bool shutIn = !roomyWay(unit(ball_.velocity() * -1), watching::roomAhead);
+    if (shutIn || stand_.standing() >= watching::standsAgain) return Sweep::back;
+    return then > watching::overlapsUnseen ? Sweep::held : Sweep::ahead;
 }
 
-// The solver pushes a ball out of a solid that has come up round it, but may push it into another
-// or hold it where it cannot leave; the paddle sinks it a little on every bounce, and pushes it out
-// by itself. The ball may be moved across a solid that has come up round it, or one that holds its
-// centre, which a ball never flies into. Never across one that stood still, however hard the ball
-// hit it.
-bool Watch::moveOut(float room) {
-    const auto cameUpRoundIt = [&](const Body& solid, float depth) {
-        return depth >= 2 * ball_.radius() || std::ranges::count(cameUpRound_, solid.serial()) > 0;
-    };
-    const float radius = ball_.radius();
-    const auto release = [&](float leeway, float ahead) {
-        return Body::Release{.farthest = watching::farthestMove * radius,
-                             .leeway = leeway,
-                             .room = ahead * radius,
-                             .passing = watching::passingRadius};
-    };
-    auto move = ball_.body().leastMoveOut(release(-watching::clear, room), cameUpRoundIt);
-    if (!move) {
-        move = ball_.body().leastMoveOut(release(watching::crowded, room * watching::crowdedRoom),
-                                         cameUpRoundIt);
-    }
-    if (!move) return false;
-    ball_.moveBy(*move);
-    rescues_.moves.push_back(move->length());
-    return true;
+bool Watch::letsComeUp(const Body& solid, std::optional<Placement> at) {
+    if (!inPlay(play_)) return true;
+    const Body::Overlap overlap = ball_.body().overlap(solid, at);
+    if (overlap.depth <= -watching::roomLeft * ball_.radius()) return true;
+    if (!overlap.out || overlap.depth <= watching::overlapsUnseen) return false;  // it flies on
+    // Out by its own radius past the solid, so that it is clear once the solid has come up.
+    const Vec2 out = unit(*overlap.out);
+    if (!ball_.body().wayIsFree(*overlap.out + out * ball_.radius())) return false;
+    const Vec2 velocity = ball_.velocity();
+    const float inward = std::min(0.0F, dot(velocity, out));
+    Vec2 heading = unit(velocity - out * (2 * inward));
+    if (dot(heading, out) < watching::outAtLeast) heading = unit(heading + out);
+    if (dot(unit(velocity), out) < watching::outAtLeast) ++rescues_.putOut;
+    ball_.steer(
+        [&](Vec2) { return heading * std::max(velocity.length(), launchVelocity.length()); });
+    return false;
+}
+
+// The way it came: from where it stands to the place just before it began to, or else back the
+// way it flies, or else down towards the paddle.
+Vec2 Watch::cameFrom() const {
+    const Vec2 here = ball_.position();
+    Vec2 wanted = unit(stand_.cameFrom().value_or(here) - here);
+    if (wanted == Vec2{}) wanted = unit(ball_.velocity() * -1);
+    return wanted == Vec2{} ? watching::lastResort : wanted;
 }
 
 // Of those nearest to `wanted` first, one along which the ball could go so many of its radii.
@@ -110,28 +123,28 @@ std::optional<Vec2> Watch::roomyWay(Vec2 wanted, float room) const {
     return *free;
 }
 
-// The way it came, or the nearest way to that which has room. A ball that has none is boxed in by
-// the solids that it touches, and is moved out first to the nearest place that has. The big ball
-// that has no way with room to leave even then becomes the small ball, which goes on.
-void Watch::sendOn() {
-    const Vec2 here = ball_.position();
-    Vec2 wanted = unit(stand_.cameFrom().value_or(here) - here);
-    if (wanted == Vec2{}) wanted = unit(ball_.velocity() * -1);
-    if (wanted == Vec2{}) wanted = {0, 1};  // towards the paddle
+// On the way wanted, or the nearest way to that which has room to leave, or failing that room
+// ahead; a ball boxed in with neither is sent the way wanted, which it bounces back from.
+void Watch::sendOn(Vec2 wanted) {
     stand_.clear();
-    std::optional<Vec2> way = roomyWay(wanted, watching::roomToLeave);
-    if (!way) way = roomyWay(wanted, watching::roomAhead);
-    if (!way && moveOut(watching::roomToLeave)) way = roomyWay(wanted, watching::roomAhead);
-    const bool boxedBigBall =
-        play_.effects.bigBallActive && !roomyWay(wanted, watching::roomToLeave);
-    const float speed = std::max(ball_.velocity().length(), launchVelocity.length());
-    ball_.steer([&](Vec2) { return way.value_or(wanted) * speed; });
     sentOnFrom_ = ball_.position();
     ++rescues_.sentOn;
-    if (boxedBigBall) {
-        play_.attempt->pillCtrl.endBigBall();
-        ++rescues_.shrunk;
-    }
+    std::optional<Vec2> way = roomyWay(unit(wanted), watching::roomToLeave);
+    if (!way) way = roomyWay(unit(wanted), watching::roomAhead);
+    const float speed = std::max(ball_.velocity().length(), launchVelocity.length());
+    ball_.steer([&](Vec2) { return way.value_or(unit(wanted)) * speed; });
+}
+
+// The big ball that has no room near becomes the small ball, at once, and the world waits while
+// its picture shrinks; then it flies on as it flew, at least at the launch speed.
+void Watch::shrink() {
+    play_.attempt->pillCtrl.endBigBall();
+    ++rescues_.shrunk;
+    const Vec2 heading = unit(ball_.velocity());
+    ball_.steer([&](Vec2 velocity) {
+        return (heading == Vec2{} ? watching::lastResort : heading) *
+               std::max(velocity.length(), launchVelocity.length());
+    });
 }
 
 // A real ball would not meet the pieces so truly again; it goes a little off, either way by the

@@ -1,14 +1,14 @@
-// Keeps a flying ball from being held by anything: one that stands in a nook is sent on the way
-// it came, one that goes round a path again is turned off it, and one that a solid has sunk into
-// is moved out by the least way. What it holds the ball to stands in `watching.h`.
+// Keeps a flying ball from being held by anything, and never by putting it elsewhere: one that
+// stands in a nook is sent on the way it came, one that goes round a path again is turned off it,
+// the big ball that has no room becomes the small one, and nothing comes up through the ball or
+// shuts it in. What it holds the ball to stands in `watching.h`.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/GMmechanics/Loop.h"
 #include "engine/GMmechanics/Stand.h"
+#include "runtime/Physics.h"
 
 namespace tolvaro {
 
@@ -18,6 +18,19 @@ class Ball;
 // Whether the ball flies freely in this frame: launched, not ended, held, changing size, nor in a
 // world or a game that stands still.
 bool fliesFreely(const Play& play);
+
+// Follows the ball's stand as the watch does: one that is no longer in play stands no more, and
+// one that does not fly freely is not looked at.
+void follow(Stand& stand, const Play& play);
+
+// How a flap or door leaf that sweeps goes on, in each frame, given where it would be in the next:
+// ahead where that leaves the ball clear; else held while the ball has a way to leave, and back
+// while it has none.
+enum class Sweep { ahead, held, back };
+
+// What the pieces that move ask of the watch, before there is a ball in play too.
+Sweep sweepOf(const Play& play, const Body& leaf, Placement next);
+bool mayComeUp(Play& play, const Body& solid, std::optional<Placement> at = {});
 
 class Watch {
 public:
@@ -29,20 +42,27 @@ public:
     // A path that takes the ball to the paddle is the player's to change.
     void metPaddle() { loop_.clear(); }
 
+    Sweep sweepOf(const Body& leaf, Placement next) const;
+
+    // Whether a solid may come up now, placed at `at` (by default where it stands): so only where
+    // it leaves the ball clear. A ball in its way that has room on the side where its centre lies
+    // is put out on that side.
+    bool letsComeUp(const Body& solid, std::optional<Placement> at = {});
+
     // What the watch did, for whoever measures play.
     struct Rescues {
-        int sentOn = 0;
-        int turnedOff = 0;
-        int shrunk = 0;            // the big ball that had no room near
-        std::vector<float> moves;  // units
+        int sentOn = 0;     // from where it stood
+        int turnedOff = 0;  // a path that it flew round
+        int putOut = 0;     // of what came up round it
+        int shrunk = 0;     // the big ball that had no room near
     };
     const Rescues& rescues() const { return rescues_; }
 
 private:
-    void noteWhatCameUpRound();
-    bool moveOut(float room);
+    Vec2 cameFrom() const;
     std::optional<Vec2> roomyWay(Vec2 wanted, float room) const;
-    void sendOn();
+    void sendOn(Vec2 wanted);
+    void shrink();
     void turnOff();
 
     Play& play_;
@@ -50,9 +70,7 @@ private:
     Stand stand_;
     Loop loop_;
     Rescues rescues_;
-    Duration searchAgainAt_{};                // of the game's time
-    std::vector<std::uint32_t> cameUpRound_;  // the serials of solids that it may be moved across
-    std::optional<Vec2> sentOnFrom_;          // until it has gone its radius from there
+    std::optional<Vec2> sentOnFrom_;  // until it has left
 };
 
 }  // namespace tolvaro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/duration.h"
+#include "runtime/geometry.h"
 
 namespace tolvaro::watching {
 
@@ -10,8 +11,10 @@ namespace tolvaro::watching {
 // wide as its own radius; then it is sent on.
 inline constexpr Duration standTime = 250ms;
 
-// One that stands again, within its radius of where it was sent on from, has not left: it is sent
-// on again once its places of half that time lie within the box.
+// One that stands again before it has gone so many of its radii from where it was sent on from
+// has not left: it is sent on again once it has stood this long.
+inline constexpr float leaves = 1;
+inline constexpr Duration standsAgain = standTime / 2;
 
 // Degrees by which its heading changes from one frame to the next, at the least, where it turns.
 inline constexpr float turnAngle = 10;
@@ -26,43 +29,36 @@ inline constexpr float sameHeading = 3;
 // Degrees by which a ball that goes round one path again is turned off it.
 inline constexpr float offItsPath = 7;
 
-// A ball sent on from where it stood goes the way it came, or the nearest way to that, at its
-// speed or at least at the launch speed: one along which it could fly so many of its radii without
-// meeting a solid, but one that it leaves, more than the box in which it stood; where there is
-// none, one with room for the less. The ways tried, evenly round.
+// Every rescue sends the ball on, never puts it elsewhere, at its speed or at least the launch
+// speed: on the way wanted, or the nearest to it along which the ball could fly so many of its
+// radii without meeting a solid, but one that it leaves; where there is none, one with room for
+// the less. The ways tried, evenly round, wherever a way with room is asked for.
 inline constexpr float roomToLeave = 2;
 inline constexpr float roomAhead = 1;
 inline constexpr int waysTried = 36;
 
-// Where it has no way at all, it is moved out first, as below, to a place with room to leave.
+// A ball that stands is sent the way it came; one that came from nowhere that the watch saw,
+// back the way it flies, or else down towards the paddle.
+inline constexpr Vec2 lastResort{0, 1};
 
-// The big ball that stands with no way with room to leave, even once moved out, is shut in too
-// tightly for its size: it becomes the small ball where it stands, which is sent on.
-
-// A ball is moved where it has sunk into a solid by more than these units, or where it stands with
-// no way that has room: by the least way, no longer than so many of its radii, to a place where it
-// has room to go on and is clear of every solid by `clear` units.
+// The big ball that a solid other than the paddle has sunk into by more than these units, or
+// that stands with no way with room to leave, is shut in too tightly for its size: it becomes the
+// small ball where it stands, as at the end of its time, which goes on. Flown out of a slot
+// narrower than itself, the solver would squeeze it. The small ball the solver pushes out.
 inline constexpr float sunkDeep = 4;
-inline constexpr float farthestMove = 5;
-inline constexpr float clear = 1;
 
-// Where there is no such place, as for the big ball among knobs, one where it has sunk into no
-// solid by more than these units, which the solver mends unseen, and has room to go on for this
-// share of what was asked.
-inline constexpr float crowded = 2;
-inline constexpr float crowdedRoom = 0.5F;
-
-// On the way there, the ball goes only where a body of this radius would meet nothing, but a solid
-// that it leaves: the small ball less a unit, so neither ball passes a gap that the small one
-// could not, not even one cell wide, and the big ball that has grown where it has no room goes
-// where the small one could.
-inline constexpr float passingRadius = 15;
-
-// Nor does it cross a solid, unless that has come up round it: one that holds its centre, or one
-// that moved, lit or rose within so many of the ball's radii of it, and that it has stayed as near
-// to since. A closed gate stands still, and the runtime keeps a ball's centre out of it, so it is
-// never crossed, however hard the ball hits it.
-inline constexpr float cameUpWithin = 1;
+// What comes up round a ball never goes through it, nor shuts it in. A beam that lights, a
+// bollard that rises, a block that becomes solid or a door that turns does so only where it
+// leaves the ball so many of its radii of room, and otherwise waits; a ball that it would sink
+// into by more than `overlapsUnseen` units, which the solver mends unseen, and that has room on
+// the side where its centre lies, is put out on that side, at least so steeply: the cosine of its
+// heading to the way out. A flap or a door
+// leaf that would sink so far into the ball in its next frame waits where it is, as a still
+// solid that the ball leaves; one that closes on the ball within that room, while the ball stands
+// or has no way with room to leave, swings back.
+inline constexpr float roomLeft = 2;
+inline constexpr float overlapsUnseen = 1;
+inline constexpr float outAtLeast = 0.5F;
 
 // A contact that begins this soon after the last one with that body began or ended is part of
 // the same rattle, however long it goes on, and pays nothing more.
