@@ -14,6 +14,7 @@ struct Survey {
     int minutes = 30;
     std::filesystem::path shots;
     BuildSwitches shotSwitches;
+    std::optional<double> film;  // the moment of play, in seconds of the game's clock
     bool rescues = false;
 };
 
@@ -26,29 +27,18 @@ struct Rescued {
         played += trial.played;
         all.sentOn += trial.rescues.sentOn;
         all.turnedOff += trial.rescues.turnedOff;
+        all.putOut += trial.rescues.putOut;
         all.shrunk += trial.rescues.shrunk;
-        all.moves.insert(all.moves.end(), trial.rescues.moves.begin(), trial.rescues.moves.end());
     }
 
-    void print() {
+    void print() const {
         const double minutes = std::chrono::duration<double>(played).count() / 60;
-        const auto perMinute = [&](std::size_t count) {
-            return static_cast<double>(count) / minutes;
-        };
+        const auto perMinute = [&](int count) { return static_cast<double>(count) / minutes; };
         fmt::print(
-            "rescues in {:.0f} minutes of play: sent on {} ({:.2f} a minute), turned off {} "
-            "({:.2f}), moved {} ({:.2f}), the big ball ended early {}\n",
+            "rescues in {:.0f} minutes of play: sent on {} ({:.2f} a minute), turned off a path {} "
+            "({:.2f}), put out of what came up {} ({:.2f}), the big ball ended early {}\n",
             minutes, all.sentOn, perMinute(all.sentOn), all.turnedOff, perMinute(all.turnedOff),
-            all.moves.size(), perMinute(all.moves.size()), all.shrunk);
-        if (all.moves.empty()) return;
-        std::ranges::sort(all.moves);
-        const auto at = [&](double share) {
-            return all
-                .moves[static_cast<std::size_t>(share * static_cast<double>(all.moves.size() - 1))];
-        };
-        fmt::print(
-            "moves in units: least {:.1f}, median {:.1f}, 90th percentile {:.1f}, most {:.1f}\n",
-            at(0), at(0.5), at(0.9), at(1));
+            all.putOut, perMinute(all.putOut), all.shrunk);
     }
 };
 
@@ -75,10 +65,27 @@ bool firstLaunchIsFatal(int level) {
     return false;
 }
 
+// Every frame of the half second round the moment to film, as the game paints it.
+Visiting filming(const Survey& survey, int level, int seed) {
+    Visiting visiting{.switches = survey.shotSwitches};
+    if (!survey.film) return visiting;
+    const auto moment =
+        std::chrono::duration_cast<Duration>(std::chrono::duration<double>(*survey.film));
+    std::filesystem::create_directories(survey.shots);
+    visiting.lookAfterEachFrame = [=](Driver& driver) {
+        const Duration now = driver.now();
+        if (now < moment - 250ms || now > moment + 250ms) return;
+        const auto frame = (now - (moment - 250ms)) / frameTime;
+        driver.shot(survey.shots / fmt::format("level{:03}-{}-{:02}.png", level, seed, frame));
+    };
+    return visiting;
+}
+
 void report(int level, const Survey& survey, Rescued& rescued) {
     std::vector<Trial> trials;
     for (int seed = survey.firstSeed; seed < survey.firstSeed + survey.seeds; ++seed) {
-        trials.push_back(tryLevel(level, seed, std::chrono::minutes(survey.minutes)));
+        trials.push_back(tryLevel(level, seed, std::chrono::minutes(survey.minutes),
+                                  filming(survey, level, seed)));
         rescued.add(trials.back());
     }
     const auto count = [&](bool Trial::*mark) { return std::ranges::count(trials, true, mark); };
@@ -95,11 +102,12 @@ void report(int level, const Survey& survey, Rescued& rescued) {
     const double still = most(&Trial::longestStill);
     const double idle = most(&Trial::longestIdle);
     const int coins = sorted(&Trial::coins).back().coins;
+    const float jump = sorted(&Trial::longestJump).back().longestJump;
     sorted(&Trial::played);
-    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5} {:6.1f} {:6} {:5.0f}{}\n", level,
-               count(&Trial::won), trials.front().played / 1s, trials[middle].played / 1s,
+    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5} {:6.1f} {:6} {:5.0f} {:5.0f}{}\n",
+               level, count(&Trial::won), trials.front().played / 1s, trials[middle].played / 1s,
                trials.back().played / 1s, lost, count(&Trial::keyTaken), count(&Trial::ticketTaken),
-               away, still, coins, idle,
+               away, still, coins, idle, jump,
                firstLaunchIsFatal(level) ? "  the first launch is fatal" : "");
     std::fflush(stdout);
 }
@@ -127,7 +135,8 @@ int main(int argc, char** argv) {
         "the most seconds that a ball stayed away from the paddle; the most seconds of play that\n"
         "a ball in flight stood still; the most coins that one visit gained; and the most\n"
         "seconds of play that a ball in flight touched neither the paddle nor anything that\n"
-        "breaks, scores or pays.",
+        "breaks, scores or pays; and the most units that a ball in flight went in one frame\n"
+        "beyond what its speed explains.",
         "tolvaro-survey");
     Survey survey;
     options.add_option("levels", survey.spans, "Such as 7 20-29")->required();
@@ -137,18 +146,22 @@ int main(int argc, char** argv) {
     options.add_option("--seeds", survey.seeds)->check(CLI::PositiveNumber)->capture_default_str();
     options.add_option("--minutes", survey.minutes, "When to give up")->capture_default_str();
     options.add_option("--shots", survey.shots, "Only take screenshots, into this folder");
+    options.add_option("--film", survey.film,
+                       "With --shots, play, and paint every frame of the half second round this "
+                       "moment of play, in seconds of the game's clock");
     options.add_flag("--physics", survey.shotSwitches.showPhysics, "With the bodies drawn");
     options.add_flag("--hd", survey.shotSwitches.HD, "With the fine art");
     options.add_flag("--rescues", survey.rescues,
-                     "At the end, how often the ball's watch sent a ball on, turned it off its "
-                     "path and moved it, and how far it moved it");
+                     "At the end, how often the ball's watch sent a ball on from where it "
+                     "stood, turned it off its path, put it out of the way of what came up and "
+                     "ended the big ball early");
 
     return runProgram(options, argc, argv, [&] {
-        const bool playing = survey.shots.empty();
+        const bool playing = survey.shots.empty() || survey.film;
         if (playing)
             fmt::print(
                 "level  won  fastest  median slowest  lost  key  ticket  away  still  coins  "
-                "idle\n");
+                "idle  jump\n");
         Rescued rescued;
         for (const int level : levelsOf(survey.spans)) {
             playing ? report(level, survey, rescued) : photograph(level, survey);

@@ -44,6 +44,19 @@ void tapPause(Driver& driver) {
     driver.tap(driver.play()->overlays.pauseBtn().position);
 }
 
+void Jumps::watch(float& longest) {
+    // Seen as a player sees it: a ball that changes size flies on too.
+    const Ball& ball = play_.mechanics().ball;
+    const bool flying = ball.ballLaunched() && !play_.mechanics().ended() && !ball.held();
+    if (flying && last_) {
+        const float step = (ball.position() - last_->position).length();
+        const float speed = std::max(last_->velocity.length(), ball.velocity().length());
+        longest = std::max(longest, step - speed * seconds(frameTime));
+    }
+    last_.reset();
+    if (flying) last_ = Sighting{ball.position(), ball.velocity(), 0};
+}
+
 namespace {
 
 // The purse, and what a bonus round has caught that its end has yet to put into it.
@@ -59,10 +72,7 @@ public:
     explicit Stillness(const Play& play) : play_(play) {}
 
     void watch(Duration& longest) {
-        const Ball& ball = play_.mechanics().ball;
-        if (!ball.ballLaunched() || play_.mechanics().ended()) stand_.clear();
-        if (!fliesFreely(play_)) return;
-        stand_.follow(ball.position(), ball.radius());
+        follow(stand_, play_);
         longest = std::max(longest, stand_.standing());
     }
 
@@ -112,7 +122,10 @@ private:
 Trial tryLevel(int level, std::uint64_t seed, Duration limit, const Visiting& visiting) {
     const SaveFolder save;
     admitTo(save, level);
-    Driver driver({.documents = save.path(), .seed = seed, .catalogue = visiting.catalogue});
+    Driver driver({.switches = visiting.switches,
+                   .documents = save.path(),
+                   .seed = seed,
+                   .catalogue = visiting.catalogue});
     goToLevel(driver, level);
 
     Trial trial;
@@ -121,13 +134,16 @@ Trial tryLevel(int level, std::uint64_t seed, Duration limit, const Visiting& vi
     Duration lastNear = start;
     Stillness stillness(play);
     Idleness idleness(driver, play);
+    Jumps jumps(play);
     const int coinsBefore = coinsHeld(driver, play);
     driver.watch = [&] {
         if (play.ball().position().y > 240) lastNear = driver.now();
         trial.longestAway = std::max(trial.longestAway, driver.now() - lastNear);
         stillness.watch(trial.longestStill);
         idleness.watch(trial.longestIdle);
+        jumps.watch(trial.longestJump);
         trial.coins = std::max(trial.coins, coinsHeld(driver, play) - coinsBefore);
+        visiting.lookAfterEachFrame(driver);
     };
     while (true) {
         driver.autoplay(start + limit - driver.now());

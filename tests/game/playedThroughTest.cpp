@@ -62,6 +62,10 @@ constexpr auto longestStandStill = 500ms;
 // longer than this flies round one path that the game has failed to turn it off.
 constexpr auto longestIdle = 180s;
 
+// Units that a ball in flight may go in a frame beyond what its speed explains: the solver's own
+// mends of a ball that touches a solid. The watch never puts a ball elsewhere.
+constexpr float longestJump = 16;
+
 // The most that a visit gained without a ball being caught: 8,311 coins over 24 seeds of 30
 // minutes of the levels where balls were caught most, and 6,329 over these visits of every level,
 // both in level 154 with its banks and knobs. A knob that pays each time a caught ball rattles
@@ -84,13 +88,14 @@ void winWithAllItHolds(int level) {
             std::chrono::duration_cast<std::chrono::milliseconds>(trial.longestStill);
         fmt::print(
             "level {:3}, seed {}: {} after {} s and {} balls lost{}{}, {} coins, still {} ms, idle "
-            "{} s\n",
+            "{} s, jump {:.0f}\n",
             level, seed, trial.won ? "won" : "not won", trial.played / 1s, trial.ballsLost,
             trial.keyTaken ? ", key" : "", trial.ticketTaken ? ", ticket" : "", trial.coins,
-            still.count(), trial.longestIdle / 1s);
+            still.count(), trial.longestIdle / 1s, trial.longestJump);
         SCOPED_TRACE(fmt::format("seed {}", seed));
         EXPECT_LE(still, longestStandStill) << "a ball stood still in flight";
         EXPECT_LE(trial.longestIdle, longestIdle) << "a ball flew round one path";
+        EXPECT_LE(trial.longestJump, longestJump) << "a ball was seen to jump";
         EXPECT_LE(trial.coins, mostCoinsInAVisit) << "something paid without end";
     }
 }
