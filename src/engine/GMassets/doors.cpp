@@ -34,7 +34,7 @@ private:
 
     // How far a part goes in a frame of its move to `pose`, which goes at one pace.
     static Placement frameOfTheMove(const Node& part, const Pose& pose) {
-        const float frames = static_cast<float>(moveTime / frameTime);
+        const auto frames = static_cast<float>(moveTime / frameTime);
         return {(pose.at.value_or(part.position) - part.position) * (1 / frames),
                 (pose.rotation.value_or(part.rotation) - part.rotation) / frames};
     }
