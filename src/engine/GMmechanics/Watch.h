@@ -44,9 +44,9 @@ public:
 
     Sweep sweepOf(const Body& leaf, Placement next) const;
 
-    // Whether a solid may come up now, placed at `at` (by default where it stands): so only where
-    // it leaves the ball clear. A ball in its way that has room on the side where its centre lies
-    // is put out on that side.
+    // Whether a solid may come up now, placed at `at` (by default where it stands): only where it
+    // leaves the ball room. A ball in its way that has room on the side where its centre lies is
+    // put out on that side.
     bool letsComeUp(const Body& solid, std::optional<Placement> at = {});
 
     // What the watch did, for whoever measures play.
