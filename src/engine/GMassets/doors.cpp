@@ -226,7 +226,7 @@ private:
 
     // At once, but never onto the ball: it waits until the ball is out of its way.
     void turnWhenClear() {
-        if (!mayComeUp(play_, *bar_, Placement{door_.position, angle()})) {
+        if (mayComeUp(play_, *bar_, Placement{door_.position, angle()}) != ComingUp::now) {
             pending_.after(frameTime, [this] { turnWhenClear(); });
             return;
         }

@@ -60,7 +60,8 @@ public:
     Body& body() { return body_; }
 
     // Silently. The body follows the picture a moment later. A beam that would light across the
-    // ball, and does not burn it, waits until the ball is out of its way.
+    // ball, and does not burn it, lights as it puts the ball out of its way, or waits where it
+    // cannot; its body waits until the ball is out of its way.
     void setLit(bool lit) {
         lit_ = lit;
         beam_.cancel();
@@ -69,20 +70,22 @@ public:
             beam_.after(bodyLag, [this] { body_.setActive(false); });
             return;
         }
-        whenClear([this] {
+        whenClear(ComingUp::puttingOut, [this] {
             beam_.visible = true;
-            beam_.after(bodyLag, [this] { whenClear([this] { body_.setActive(true); }); });
+            beam_.after(bodyLag,
+                        [this] { whenClear(ComingUp::now, [this] { body_.setActive(true); }); });
             if (!play_.switches.HD) return;
             beam_.everyFrame([this] { beam_.set({.alpha = 0.1 * play_.random.between(7, 10)}); });
         });
     }
 
 private:
-    void whenClear(const Action& light) {
-        if (burns_ || mayComeUp(play_, body_)) {
+    // Once it may come up so far: `now`, or already while it puts the ball out of its way.
+    void whenClear(ComingUp enough, const Action& light) {
+        if (burns_ || mayComeUp(play_, body_) <= enough) {
             light();
         } else {
-            beam_.after(frameTime, [this, light] { whenClear(light); });
+            beam_.after(frameTime, [this, enough, light] { whenClear(enough, light); });
         }
     }
 

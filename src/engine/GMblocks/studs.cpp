@@ -93,7 +93,7 @@ private:
     // It rises only once the ball is out of its way.
     void move() {
         rising_.cancel();
-        if (up_ && !mayComeUp(play_, body_)) {
+        if (up_ && mayComeUp(play_, body_) != ComingUp::now) {
             rising_.after(frameTime, [this] { move(); });
             return;
         }

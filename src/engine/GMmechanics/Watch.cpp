@@ -50,8 +50,8 @@ Sweep sweepOf(const Play& play, const Body& leaf, Placement next) {
     return play.attempt ? play.mechanics().watch.sweepOf(leaf, next) : Sweep::ahead;
 }
 
-bool mayComeUp(Play& play, const Body& solid, std::optional<Placement> at) {
-    return !play.attempt || play.mechanics().watch.letsComeUp(solid, at);
+ComingUp mayComeUp(Play& play, const Body& solid, std::optional<Placement> at) {
+    return play.attempt ? play.mechanics().watch.letsComeUp(solid, at) : ComingUp::now;
 }
 
 void Watch::everyFrame() {
@@ -87,14 +87,14 @@ Sweep Watch::sweepOf(const Body& leaf, Placement next) const {
     return then > watching::overlapsUnseen ? Sweep::held : Sweep::ahead;
 }
 
-bool Watch::letsComeUp(const Body& solid, std::optional<Placement> at) {
-    if (!inPlay(play_)) return true;
+ComingUp Watch::letsComeUp(const Body& solid, std::optional<Placement> at) {
+    if (!inPlay(play_)) return ComingUp::now;
     const Body::Overlap overlap = ball_.body().overlap(solid, at);
-    if (overlap.depth <= -watching::roomLeft * ball_.radius()) return true;
-    if (!overlap.out || overlap.depth <= watching::overlapsUnseen) return false;  // it flies on
+    if (overlap.depth <= -watching::roomLeft * ball_.radius()) return ComingUp::now;
+    if (!overlap.out || overlap.depth <= watching::overlapsUnseen) return ComingUp::waits;
     // Out by its own radius past the solid, so that it is clear once the solid has come up.
     const Vec2 out = unit(*overlap.out);
-    if (!ball_.body().wayIsFree(*overlap.out + out * ball_.radius())) return false;
+    if (!ball_.body().wayIsFree(*overlap.out + out * ball_.radius())) return ComingUp::waits;
     const Vec2 velocity = ball_.velocity();
     const float inward = std::min(0.0F, dot(velocity, out));
     Vec2 heading = unit(velocity - out * (2 * inward));
@@ -102,7 +102,7 @@ bool Watch::letsComeUp(const Body& solid, std::optional<Placement> at) {
     if (dot(unit(velocity), out) < watching::outAtLeast) ++rescues_.putOut;
     ball_.steer(
         [&](Vec2) { return heading * std::max(velocity.length(), launchVelocity.length()); });
-    return false;
+    return ComingUp::puttingOut;
 }
 
 // The way it came: from where it stands to the place just before it began to, or else back the

@@ -28,9 +28,13 @@ void follow(Stand& stand, const Play& play);
 // while it has none.
 enum class Sweep { ahead, held, back };
 
+// Whether a solid may come up now: where it leaves the ball room; not yet, while it puts the ball
+// out of its way; or not while the ball is near and has not that room.
+enum class ComingUp { now, puttingOut, waits };
+
 // What the pieces that move ask of the watch, before there is a ball in play too.
 Sweep sweepOf(const Play& play, const Body& leaf, Placement next);
-bool mayComeUp(Play& play, const Body& solid, std::optional<Placement> at = {});
+ComingUp mayComeUp(Play& play, const Body& solid, std::optional<Placement> at = {});
 
 class Watch {
 public:
@@ -47,7 +51,7 @@ public:
     // Whether a solid may come up now, placed at `at` (by default where it stands): only where it
     // leaves the ball room. A ball in its way that has room on the side where its centre lies is
     // put out on that side.
-    bool letsComeUp(const Body& solid, std::optional<Placement> at = {});
+    ComingUp letsComeUp(const Body& solid, std::optional<Placement> at = {});
 
     // What the watch did, for whoever measures play.
     struct Rescues {
