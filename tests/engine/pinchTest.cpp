@@ -397,7 +397,8 @@ TEST(Pinch, ABallSentOnThatDoesNotLeaveIsSentOnAgainSooner) {
 }
 
 // A beam due to light across a ball that crawls along it puts the ball out on the side where its
-// centre lies, and lights as soon as the ball is clear, not once it has crawled the beam's length.
+// centre lies, and is seen to light as it does; it is solid as soon as the ball is clear, not once
+// the ball has crawled the beam's length.
 TEST(Pinch, ABeamThatWouldLightAcrossTheBallPutsItOutOnTheSideOfItsCentre) {
     const Pieces beam = [](LevelBuilder& level) { level.buildTimerFence(3, 10, 15, 10, 20, 0); };
     Arena arena(beam);
@@ -409,6 +410,8 @@ TEST(Pinch, ABeamThatWouldLightAcrossTheBallPutsItOutOnTheSideOfItsCentre) {
     }
     float leftmost = 0;
     arena.watch = [&] { leftmost = std::min(leftmost, arena.ball().position().x); };
+    EXPECT_NO_THROW(arena.until([&] { return arena.pictured("fenceLaserG") > 0; }, frameTime))
+        << "not seen to light as the ball was put out";
     EXPECT_NO_THROW(arena.until([&] { return lit(arena); }, 500ms));
     EXPECT_GT(leftmost, -15) << "crossed the beam's middle";
 }
