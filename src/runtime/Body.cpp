@@ -95,8 +95,11 @@ Body::~Body() {
 
 void Body::setActive(bool active) {
     if (!active) physics_.forget(*this);
-    if (active && !body_->IsEnabled()) cameAt_ = physics_.elapsed_;
+    const bool switchedOn = active && !body_->IsEnabled();
+    if (switchedOn) cameAt_ = physics_.elapsed_;
     body_->SetEnabled(active);
+    // At once where its node stands: the world may stand still until the next step.
+    if (switchedOn && node_ != nullptr) followNode();
 }
 
 void Body::setSensor(bool sensor) {

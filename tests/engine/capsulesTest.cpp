@@ -194,6 +194,21 @@ TEST(Effect, TheInvincibleBallPassesBlocksAndSurvivesWhatKills) {
     EXPECT_EQ(arena.device.sounds.back(), "blkHit");
 }
 
+// The small ball that the big one becomes stands where the big one is seen, at once, though the
+// world stands still while its picture shrinks: nothing that comes up meanwhile takes it for where
+// the small ball was before it grew.
+TEST(Effect, TheBallThatShrinksIsAtOnceWhereItIsSeen) {
+    Arena arena;
+    arena.throwBall({0, 0}, {0, -400});
+    arena.give(bigBall);
+    arena.until([&] { return !arena.ball().changingSize(); }, 2s);
+    arena.wait(300ms);  // flown on as the big ball
+    arena.play()->attempt->pillCtrl.endBigBall();
+    const std::vector<Sighting> seen = arena.bodies(BodyName::ball);
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_THAT(seen[0].position, IsNear(arena.ball().position(), 0.5F));
+}
+
 TEST(Effect, APauseDuringTheHalosEntryOutlastsIt) {
     Arena arena;
     arena.launch();

@@ -51,6 +51,18 @@ std::function<bool(Arena&)> before(const Pieces& pieces, bool (*comesUp)(Arena&)
     return after(frames - early);
 }
 
+// Throws the ball there, a frame apart, until `closes` lets it fly: whether it did within the
+// bound.
+bool throwUntil(Arena& arena, const std::function<bool(Arena&)>& closes, Vec2 at, Vec2 velocity) {
+    constexpr int mostFrames = 1000;
+    for (int frames = 0; frames < mostFrames; ++frames) {
+        arena.wait(frameTime);
+        arena.throwBall(at, velocity);
+        if (closes(arena)) return true;
+    }
+    return false;
+}
+
 bool lit(Arena& arena) {
     return !arena.bodies(BodyName::laser).empty();
 }
@@ -313,12 +325,8 @@ TEST(Pinch, TheBallIsNeverHeldNorSeenToJumpAndIsPaidOnceForTheRattle) {
         Arena arena(pinch.pieces);
         auto closes =
             pinch.comesUp ? before(pinch.pieces, pinch.comesUp, pinch.early) : pinch.closes;
-        for (int frames = 0;; ++frames) {
-            ASSERT_LT(frames, 1000) << "the pieces never closed";
-            arena.wait(frameTime);
-            arena.throwBall(pinch.at, pinch.velocity);
-            if (closes(arena)) break;
-        }
+        ASSERT_TRUE(throwUntil(arena, closes, pinch.at, pinch.velocity))
+            << "the pieces never closed";
         if (pinch.grows) {
             arena.give(PillType::bigBall);
             arena.until([&] { return !arena.ball().changingSize(); }, 2s);
@@ -402,12 +410,8 @@ TEST(Pinch, ABallSentOnThatDoesNotLeaveIsSentOnAgainSooner) {
 TEST(Pinch, ABeamThatWouldLightAcrossTheBallPutsItOutOnTheSideOfItsCentre) {
     const Pieces beam = [](LevelBuilder& level) { level.buildTimerFence(3, 10, 15, 10, 20, 0); };
     Arena arena(beam);
-    const auto closes = before(beam, lit, 3);
-    for (int frames = 0; !closes(arena); ++frames) {
-        ASSERT_LT(frames, 1000) << "the beam never lit";
-        arena.wait(frameTime);
-        arena.throwBall({-10, -300}, {0, 60});  // 5 units to the right of its middle
-    }
+    // 5 units to the right of its middle.
+    ASSERT_TRUE(throwUntil(arena, before(beam, lit, 5), {-10, -300}, {0, 60})) << "never lit";
     float leftmost = 0;
     arena.watch = [&] { leftmost = std::min(leftmost, arena.ball().position().x); };
     EXPECT_NO_THROW(arena.until([&] { return arena.pictured("fenceLaserG") > 0; }, frameTime))

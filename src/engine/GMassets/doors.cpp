@@ -224,28 +224,30 @@ private:
     float angle() const { return shutAngle_ + stops.at(position_).angle; }
     void turn() { door_.rotation = angle(); }
 
-    // At once, but never onto the ball: it waits until the ball is out of its way.
-    void turnWhenClear() {
-        if (mayComeUp(play_, *bar_, Placement{door_.position, angle()}) != ComingUp::now) {
-            pending_.after(frameTime, [this] { turnWhenClear(); });
-            return;
-        }
-        turn();
-        play_.sound.playSound(Sfx::rotateDoor);
-    }
-
     void work() override {
+        turning_.cancel();
         select((position_ + 1) % static_cast<int>(stops.size()));
-        pending_.after(turnDelay, [this] { turnWhenClear(); });
+        // At once, but never onto the ball: it waits until the ball is out of its way.
+        pending_.after(turnDelay, [this] {
+            whenItMayComeUp(
+                play_, turning_, *bar_,
+                [this] {
+                    turn();
+                    play_.sound.playSound(Sfx::rotateDoor);
+                },
+                ComingUp::now, Placement{door_.position, angle()});
+        });
     }
 
     void rewind() override {
+        turning_.cancel();
         select(builtPosition_);
         turn();
     }
 
     std::deque<Body> bodies_;
     const Body* bar_ = nullptr;
+    Scope turning_{play_.runtime.clock};
     float shutAngle_;
     int builtPosition_;
     int position_ = 0;

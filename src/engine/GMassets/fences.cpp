@@ -80,13 +80,10 @@ public:
     }
 
 private:
-    // Once it may come up so far: `now`, or already while it puts the ball out of its way.
-    void whenClear(ComingUp enough, const Action& light) {
-        if (burns_ || mayComeUp(play_, body_) <= enough) {
-            light();
-        } else {
-            beam_.after(frameTime, [this, enough, light] { whenClear(enough, light); });
-        }
+    // A beam that burns the ball lights across it all the same.
+    void whenClear(ComingUp enough, Action light) {
+        if (burns_) return light();
+        whenItMayComeUp(play_, beam_, body_, std::move(light), enough);
     }
 
     Play& play_;

@@ -93,12 +93,11 @@ private:
     // It rises only once the ball is out of its way.
     void move() {
         rising_.cancel();
-        if (up_ && mayComeUp(play_, body_) != ComingUp::now) {
-            rising_.after(frameTime, [this] { move(); });
-            return;
-        }
-        stand();
-        play_.sound.playSound(up_ ? Sfx::doorHit : Sfx::btnClick1);
+        const auto show = [this] {
+            stand();
+            play_.sound.playSound(up_ ? Sfx::doorHit : Sfx::btnClick1);
+        };
+        up_ ? whenItMayComeUp(play_, rising_, body_, show) : show();
     }
 
     void flipAfterUsualWait() { flipAfter(play_.random.between(fewestSteps, mostSteps)); }

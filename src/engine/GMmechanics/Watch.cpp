@@ -28,6 +28,11 @@ std::vector<Vec2> waysFrom(Vec2 wanted) {
     return ways;
 }
 
+// Every rescue sends the ball on at its speed, or at the launch speed where that is less.
+float rescueSpeed(Vec2 velocity) {
+    return std::max(velocity.length(), launchVelocity.length());
+}
+
 bool inPlay(const Play& play) {
     return play.mechanics().ball.ballLaunched() && !play.mechanics().ended();
 }
@@ -52,6 +57,18 @@ Sweep sweepOf(const Play& play, const Body& leaf, Placement next) {
 
 ComingUp mayComeUp(Play& play, const Body& solid, std::optional<Placement> at) {
     return play.attempt ? play.mechanics().watch.letsComeUp(solid, at) : ComingUp::now;
+}
+
+void whenItMayComeUp(Play& play, Scope& owner, const Body& solid, Action comeUp, ComingUp enough,
+                     std::optional<Placement> at) {
+    const ComingUp answer = mayComeUp(play, solid, at);
+    if (answer == ComingUp::now || answer == enough) {
+        comeUp();
+        return;
+    }
+    owner.after(frameTime, [&play, &owner, &solid, comeUp = std::move(comeUp), enough, at] {
+        whenItMayComeUp(play, owner, solid, comeUp, enough, at);
+    });
 }
 
 void Watch::everyFrame() {
@@ -100,8 +117,7 @@ ComingUp Watch::letsComeUp(const Body& solid, std::optional<Placement> at) {
     Vec2 heading = unit(velocity - out * (2 * inward));
     if (dot(heading, out) < watching::outAtLeast) heading = unit(heading + out);
     if (dot(unit(velocity), out) < watching::outAtLeast) ++rescues_.putOut;
-    ball_.steer(
-        [&](Vec2) { return heading * std::max(velocity.length(), launchVelocity.length()); });
+    ball_.steer([&](Vec2) { return heading * rescueSpeed(velocity); });
     return ComingUp::puttingOut;
 }
 
@@ -131,7 +147,7 @@ void Watch::sendOn(Vec2 wanted) {
     ++rescues_.sentOn;
     std::optional<Vec2> way = roomyWay(unit(wanted), watching::roomToLeave);
     if (!way) way = roomyWay(unit(wanted), watching::roomAhead);
-    const float speed = std::max(ball_.velocity().length(), launchVelocity.length());
+    const float speed = rescueSpeed(ball_.velocity());
     ball_.steer([&](Vec2) { return way.value_or(unit(wanted)) * speed; });
 }
 
@@ -142,8 +158,7 @@ void Watch::shrink() {
     ++rescues_.shrunk;
     const Vec2 heading = unit(ball_.velocity());
     ball_.steer([&](Vec2 velocity) {
-        return (heading == Vec2{} ? watching::lastResort : heading) *
-               std::max(velocity.length(), launchVelocity.length());
+        return (heading == Vec2{} ? watching::lastResort : heading) * rescueSpeed(velocity);
     });
 }
 

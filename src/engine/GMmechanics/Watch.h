@@ -36,6 +36,11 @@ enum class ComingUp { now, puttingOut, waits };
 Sweep sweepOf(const Play& play, const Body& leaf, Placement next);
 ComingUp mayComeUp(Play& play, const Body& solid, std::optional<Placement> at = {});
 
+// Calls `comeUp` in the first frame, from now on, in which the solid may come up, placed at `at`:
+// `now`, or also while it puts the ball out of its way. The wait ends silently with `owner`.
+void whenItMayComeUp(Play& play, Scope& owner, const Body& solid, Action comeUp,
+                     ComingUp enough = ComingUp::now, std::optional<Placement> at = {});
+
 class Watch {
 public:
     Watch(Play& play, Ball& ball) : play_(play), ball_(ball) {}
