@@ -29,6 +29,7 @@ struct Rescued {
         all.turnedOff += trial.rescues.turnedOff;
         all.putOut += trial.rescues.putOut;
         all.shrunk += trial.rescues.shrunk;
+        all.ledOut += trial.rescues.ledOut;
     }
 
     void print() const {
@@ -36,9 +37,11 @@ struct Rescued {
         const auto perMinute = [&](int count) { return static_cast<double>(count) / minutes; };
         fmt::print(
             "rescues in {:.0f} minutes of play: sent on {} ({:.2f} a minute), turned off a path {} "
-            "({:.2f}), put out of what came up {} ({:.2f}), the big ball ended early {}\n",
+            "({:.2f}), put out of what came up {} ({:.2f}), the big ball ended early {}, led out "
+            "of "
+            "a nook {}\n",
             minutes, all.sentOn, perMinute(all.sentOn), all.turnedOff, perMinute(all.turnedOff),
-            all.putOut, perMinute(all.putOut), all.shrunk);
+            all.putOut, perMinute(all.putOut), all.shrunk, all.ledOut);
     }
 };
 
@@ -104,7 +107,7 @@ void report(int level, const Survey& survey, Rescued& rescued) {
     const int coins = sorted(&Trial::coins).back().coins;
     const float jump = sorted(&Trial::longestJump).back().longestJump;
     sorted(&Trial::played);
-    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5} {:6.1f} {:6} {:5.0f} {:5.0f}{}\n",
+    fmt::print("{:5} {:4} {:8} {:7} {:7} {:5} {:4} {:7} {:5} {:6.2f} {:6} {:5.0f} {:5.0f}{}\n",
                level, count(&Trial::won), trials.front().played / 1s, trials[middle].played / 1s,
                trials.back().played / 1s, lost, count(&Trial::keyTaken), count(&Trial::ticketTaken),
                away, still, coins, idle, jump,

@@ -197,4 +197,9 @@ bool Body::wayIsFree(Vec2 way) const {
     return room::wayIsFree(*physics_.world_, *body_->GetFixtureList(), from, from + toMetres(way));
 }
 
+bool Body::wayIsFree(Vec2 from, Vec2 to, float give) const {
+    return room::wayIsFree(*physics_.world_, *body_->GetFixtureList(), toMetres(from), toMetres(to),
+                           give / unitsPerMetre);
+}
+
 }  // namespace tolvaro

@@ -26,6 +26,12 @@ private:
     void BeginContact(b2Contact* contact) override { report(*contact, true); }
     void EndContact(b2Contact* contact) override { report(*contact, false); }
 
+    void PreSolve(b2Contact* contact, const b2Manifold* /*before*/) override {
+        const Body& first = *bodyOf(contact->GetFixtureA()->GetBody());
+        const Body& second = *bodyOf(contact->GetFixtureB()->GetBody());
+        if (first.guided_ || second.guided_) contact->SetEnabled(false);
+    }
+
     void report(b2Contact& contact, bool began) {
         if (!physics_.world_->IsLocked()) return;  // not motion: a body is being taken away
         b2Body* first = contact.GetFixtureA()->GetBody();

@@ -149,6 +149,10 @@ public:
     void setActive(bool active);
     void setSensor(bool sensor);
 
+    // A guided body goes where its velocity takes it, for a way known to be free: the solids
+    // that it meets are told of it as ever, but do not turn it.
+    void setGuided(bool guided) { guided_ = guided; }
+
     // Units a second.
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
@@ -180,8 +184,10 @@ public:
     Overlap overlap(const Body& solid, std::optional<Placement> at = {}) const;
 
     // Whether it could go that far straight that way and meet no solid, but one that it has sunk
-    // into and leaves.
+    // into and leaves; or so, from one place to another, were it there, meeting none by more
+    // than `give` units.
     bool wayIsFree(Vec2 way) const;
+    bool wayIsFree(Vec2 from, Vec2 to, float give) const;
 
 private:
     friend class Physics;
@@ -196,6 +202,7 @@ private:
     std::uint32_t serial_;
     Duration cameAt_;  // of the world's time: see `stillFor`
     std::function<void(Contact)> handler_;
+    bool guided_ = false;
 
     Node* node_ = nullptr;
     Vec2 agreedPosition_;  // where node and body last stood together

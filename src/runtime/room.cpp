@@ -126,8 +126,8 @@ float sunk(b2World& world, const b2Fixture& own, b2Vec2 centre, const Judge& cou
     return deepest;
 }
 
-bool wayIsFree(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 to) {
-    const float radius = own.GetShape()->m_radius;
+bool wayIsFree(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 to, float give) {
+    const float radius = own.GetShape()->m_radius - give;
     const Solids near(world, own, around(from, to, radius));
     return std::ranges::none_of(
         near.found(), [&](const b2Fixture* solid) { return inTheWay(*solid, from, to, radius); });

@@ -31,7 +31,7 @@ void near(b2World& world, const b2Fixture& own, b2Vec2 centre, float reach,
           const std::function<void(b2Body& solid, float depth)>& tell);
 
 // Whether a round body would meet no solid on the straight way from `from` to `to`, but one that
-// it has sunk into and leaves.
-bool wayIsFree(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 to);
+// it has sunk into and leaves, or one that it would sink into by no more than `give`.
+bool wayIsFree(b2World& world, const b2Fixture& own, b2Vec2 from, b2Vec2 to, float give = 0);
 
 }  // namespace tolvaro::room

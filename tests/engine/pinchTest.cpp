@@ -352,7 +352,8 @@ TEST(Pinch, TheBallIsNeverHeldNorSeenToJumpAndIsPaidOnceForTheRattle) {
         arena.wait(500ms);
         EXPECT_LE(arena.heard("safeHit") + arena.heard("laserHit"), pinch.hits);
         arena.wait(500ms + pinch.held);
-        EXPECT_LE(longest, watching::standTime + frameTime) << "stood in a nook";
+        // Sent on, it crosses the box of its stand within so many frames at the launch speed.
+        EXPECT_LE(longest, watching::standTime + 3 * frameTime) << "stood in a nook";
         EXPECT_GE(farthest, getsAway) << "held on a path";
         const bool lost = arena.play()->mechanics().ended();  // past the paddle, free
         EXPECT_TRUE(lost || arena.ball().velocity().length() > stallSpeed) << "came to a stop";
@@ -363,6 +364,26 @@ TEST(Pinch, TheBallIsNeverHeldNorSeenToJumpAndIsPaidOnceForTheRattle) {
                 << "flew round its path for ever";
         }
     }
+}
+
+// A ball that came into a nook from the right, rattled there up and down, and then stood, is sent
+// back out to the right: the way it came into the nook, not to where it last rattled from.
+TEST(Pinch, ABallThatStandsIsSentTheWayItCameIntoItsNook) {
+    Arena arena;
+    const Vec2 at{0, -200};
+    const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
+    // Flown in from 100 units away, then 30 units up and down, then in a box a few units wide.
+    std::vector<Vec2> places;
+    for (int step = 10; step > 0; --step) places.push_back(at + Vec2{10.F * step, 0});
+    for (int bounce = 0; bounce < 12; ++bounce) places.push_back(at + Vec2{0, 30.F * (bounce % 2)});
+    for (int frame = 0; frame < 60; ++frame) places.push_back(at + Vec2{0, 3.F * (frame % 2)});
+    for (const Vec2 place : places) {
+        if (rescues.sentOn > 0) break;
+        arena.throwBall(place, {});
+        arena.wait(frameTime);
+    }
+    ASSERT_EQ(rescues.sentOn, 1) << "never stood";
+    EXPECT_GT(arena.ball().velocity().x, 0.9F * arena.ball().velocity().length());
 }
 
 // Sent on from where it stood, the ball goes the way it came only where that leaves it room to fly
@@ -386,22 +407,104 @@ TEST(Pinch, ABallThatStandsIsSentWhereItHasRoomToLeave) {
 }
 
 // A ball that is sent on and does not leave, put back here where it stood as if it came straight
-// back, is sent on again once it has stood half as long as at first.
-TEST(Pinch, ABallSentOnThatDoesNotLeaveIsSentOnAgainSooner) {
-    Arena arena;
-    const Vec2 at{0, -200};
-    arena.throwBall(at, {});
-    const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
-    arena.until([&] { return rescues.sentOn > 0; }, 1s);
-    Duration held{};
-    while (rescues.sentOn == 1 && held < 1s) {
+// back, is rescued again once it has stood half as long as at first: led back the way it came,
+// where the watch saw it come, or else sent on again.
+TEST(Pinch, ABallSentOnThatDoesNotLeaveIsRescuedAgainSooner) {
+    for (const bool seenComing : {false, true}) {
+        SCOPED_TRACE(seenComing ? "seen coming up from below" : "come from nowhere");
+        Arena arena;
+        const Vec2 at{0, -200};
+        if (seenComing) {
+            arena.throwBall(at + Vec2{0, 100}, {0, -600});
+            arena.until([&] { return arena.ball().position().y <= at.y; }, 1s);
+        }
         arena.throwBall(at, {});
-        arena.wait(frameTime);
-        held += frameTime;
+        const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
+        arena.until([&] { return rescues.sentOn > 0; }, 1s);
+        Duration held{};
+        while (rescues.sentOn == 1 && rescues.ledOut == 0 && held < 1s) {
+            arena.throwBall(at, {});
+            arena.wait(frameTime);
+            held += frameTime;
+        }
+        // Its places of half a stand span a frame more than that, the first seen a frame after it
+        // was sent on.
+        EXPECT_LE(held, watching::standsAgain + 2 * frameTime);
+        EXPECT_EQ(rescues.ledOut, seenComing ? 1 : 0);
+        if (seenComing) {
+            arena.wait(200ms);
+            EXPECT_GT(arena.ball().position().y, at.y + watching::nearBy * Ball::smallRadius)
+                << "not led back down the way it came";
+        }
     }
-    // Its places of half a stand span a frame more than that, the first seen a frame after it was
-    // sent on.
-    EXPECT_LE(held, watching::standsAgain + 2 * frameTime);
+}
+
+// A pocket in the corner, whose mouth is the end of a row as wide as the ball between two rows of
+// steel, as a broken row leaves it (level 133). A ball that flies into it rattles there, where no
+// straight way leads out, and is led back out of the row the way it came, at its speed, seen to
+// fly the whole way: once it stands again after it was sent on, or once it has rattled there for
+// a while without standing.
+TEST(Pinch, ABallInANookWithNoWayOutIsLedOutTheWayItCame) {
+    const Pieces pocket = [](LevelBuilder& level) {
+        level.setEdges(3, 18);
+        level.buildDeadBlk(2, 1, 3, 14);
+        level.buildDeadBlk(2, 1, 5, 14);
+        level.buildDeadBlk(2, 1, 3, 16);
+        level.buildDeadBlk(1, 1, 3, 18);
+        level.buildDeadBlk(2, 1, 5, 16);
+        level.buildDeadBlk(1, 2, 6, 18);
+    };
+    // Thrown along the row from there, so fast downward: whether it stands there first or not.
+    for (const auto& [from, down] :
+         {std::pair{120.F, 0.F}, {140.F, 0.F}, {160.F, 0.F}, {140.F, 40.F}}) {
+        SCOPED_TRACE(testing::Message() << "from " << from << ", " << down << " down");
+        Arena arena(pocket);
+        arena.throwBall({from, -340}, {500, down});
+        Stand stand;
+        Jumps jumps(*arena.play());
+        Duration longest{};
+        float jump = 0;
+        float deepest = 0;
+        arena.watch = [&] {
+            jumps.watch(jump);
+            if (!fliesFreely(*arena.play())) return;
+            stand.follow(arena.ball().position(), arena.ball().radius());
+            longest = std::max(longest, stand.standing());
+            deepest = std::max(deepest, arena.ball().body().sunk({BodyName::paddle}));
+        };
+        EXPECT_NO_THROW(arena.until([&] { return arena.ball().position().x < from - 10; }, 1s))
+            << "never left the pocket";
+        EXPECT_GE(arena.play()->mechanics().watch.rescues().ledOut, 1);
+        // Sent on, then led, each at its time; then it crosses its box at its speed.
+        EXPECT_LE(longest, watching::standTime + watching::standsAgain + 3 * frameTime)
+            << "stood in the pocket";
+        EXPECT_LE(jump, solverJump) << "seen to jump";
+        EXPECT_LT(deepest, watching::overlapsUnseen) << "seen to pass into the steel";
+    }
+}
+
+// A solid that comes into the way of a ball being led out meets it as any solid does: the ball is
+// led no farther, and is never seen inside it.
+TEST(Pinch, ABallLedOutMeetsWhatComesInItsWay) {
+    Arena arena([](LevelBuilder& level) {
+        level.setEdges(3, 18);
+        level.buildDeadBlk(2, 1, 3, 14);
+        level.buildDeadBlk(2, 1, 5, 14);
+        level.buildDeadBlk(2, 1, 3, 16);
+        level.buildDeadBlk(1, 1, 3, 18);
+        level.buildDeadBlk(2, 1, 5, 16);
+        level.buildDeadBlk(1, 2, 6, 18);
+    });
+    arena.throwBall({140, -340}, {500, 0});
+    const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
+    arena.until([&] { return rescues.ledOut > 0; }, 1s);
+    // Across the row, between the ball and the end of it.
+    const Body bar(arena.app.runtime.physics, BodyName::wall, blockPhysics, Size{8, 40},
+                   {arena.ball().position().x - 40, -340});
+    float deepest = 0;
+    arena.watch = [&] { deepest = std::max(deepest, arena.ball().body().overlap(bar).depth); };
+    arena.wait(500ms);
+    EXPECT_LT(deepest, watching::overlapsUnseen) << "passed into what came in its way";
 }
 
 // A beam due to light across a ball that crawls along it puts the ball out on the side where its

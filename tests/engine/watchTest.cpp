@@ -1,5 +1,6 @@
-// The parts of the ball's watch on their own: what a stand is, what a loop is, and which contacts
-// of a rattle are news.
+// The parts of the ball's watch on their own: what a stand is, what a loop is, how a lead takes the
+// ball along its way, and which contacts of a rattle are news.
+#include "engine/GMmechanics/Lead.h"
 #include "engine/GMmechanics/Loop.h"
 #include "engine/GMmechanics/Rattles.h"
 #include "engine/GMmechanics/Stand.h"
@@ -111,6 +112,32 @@ TEST(Loop, IsSeenOnTheSecondRoundWhateverTurnedTheBallAndWhereverAFrameFellOnIt)
         for (const auto& [at, velocity] : c.path) looped |= loop.retraced(at, velocity);
         EXPECT_EQ(looped, c.loops);
     }
+}
+
+// A frame's flight at a time along each stretch in turn, round the corner between them; given up
+// once the ball is not where it is due.
+TEST(Lead, TakesTheBallAlongItsWayAtItsSpeedUntilTheEndOrItStrays) {
+    const std::vector<Vec2> way{{0, 0}, {15, 0}, {15, 30}};
+    const float speed = 600;  // 10 units a frame
+    Lead lead(way, speed);
+    EXPECT_FLOAT_EQ(lead.length(), 45);
+    std::vector<Vec2> flown{way.front()};
+    while (const std::optional<Vec2> next = lead.next(flown.back())) {
+        ASSERT_LT(flown.size(), 10U) << "never came to the end";
+        flown.push_back(*next);
+    }
+    const std::vector<Vec2> due{{0, 0}, {10, 0}, {15, 5}, {15, 15}, {15, 25}};
+    ASSERT_EQ(flown.size(), due.size());
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        EXPECT_NEAR((flown[i] - due[i]).length(), 0, 1e-4) << "frame " << i;
+    }
+    EXPECT_TRUE(lead.arrived());
+    EXPECT_NEAR((lead.leavingVelocity() - Vec2{0, speed}).length(), 0, 1e-3);
+
+    Lead strayed(way, speed);
+    ASSERT_TRUE(strayed.next({0, 0}));
+    EXPECT_FALSE(strayed.next({10, watching::astray + 0.5F})) << "led on after it was met";
+    EXPECT_FALSE(strayed.arrived());
 }
 
 TEST(Rattles, AContactSoonAfterTheLastOneWithThatBodyIsPartOfTheSameRattle) {

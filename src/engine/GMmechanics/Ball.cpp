@@ -72,6 +72,11 @@ void Ball::release() {
     heldVelocity_.reset();
 }
 
+void Ball::setGuided(bool guided) {
+    smallBody_.setGuided(guided);
+    bigBody_.setGuided(guided);
+}
+
 float Ball::radius() const {
     return body_ == &bigBody_ ? bigRadius : smallRadius;
 }

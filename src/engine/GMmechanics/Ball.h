@@ -42,6 +42,9 @@ public:
     // Changes the velocity that the ball has or, while it is held, will have.
     void steer(const std::function<Vec2(Vec2)>& change);
 
+    // In either size, along a way known to be free: see `Body::setGuided`.
+    void setGuided(bool guided);
+
     // The body changes at once, the picture over time. Until `done` the ball cannot be launched.
     void grow(Action done);
     void shrink(Action done);

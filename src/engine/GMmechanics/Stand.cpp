@@ -20,7 +20,8 @@ void Stand::follow(Vec2 at, float radius) {
 bool Stand::fits(float radius) const {
     const auto [left, right] = std::ranges::minmax(places_, {}, &Vec2::x);
     const auto [top, bottom] = std::ranges::minmax(places_, {}, &Vec2::y);
-    return right.x - left.x <= radius && bottom.y - top.y <= radius;
+    const float width = across_ * radius;
+    return right.x - left.x <= width && bottom.y - top.y <= width;
 }
 
 Duration Stand::standing() const {

@@ -1,6 +1,8 @@
 #include "engine/GMmechanics/Watch.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "engine/GMmechanics/ballRules.h"
 #include "engine/GMmechanics/watching.h"
@@ -74,21 +76,32 @@ void whenItMayComeUp(Play& play, Scope& owner, const Body& solid, Action comeUp,
 void Watch::everyFrame() {
     if (!inPlay(play_)) {
         loop_.clear();
-        sentOnFrom_.reset();
+        sinceSentOn_.reset();
+        sinceLed_.reset();
     }
     follow(stand_, play_);
-    if (!fliesFreely(play_)) return;
-    if (sentOnFrom_ &&
-        (ball_.position() - *sentOnFrom_).length() > watching::leaves * ball_.radius()) {
-        sentOnFrom_.reset();
+    follow(nook_, play_);
+    if (!fliesFreely(play_)) {
+        endLead();
+        return;
     }
-    const bool standsAgain = sentOnFrom_ && stand_.standing() >= watching::standsAgain;
+    if (lead_) {
+        leadOn();
+        return;
+    }
+    // It has left the place of a rescue once that no longer lies within its stand or its nook.
+    if (sinceSentOn_ && (*sinceSentOn_ += frameTime) > stand_.standing()) sinceSentOn_.reset();
+    if (sinceLed_ && (*sinceLed_ += frameTime) > nook_.standing()) sinceLed_.reset();
+    const bool standsAgain = sinceSentOn_ && *sinceSentOn_ >= watching::standsAgain;
+    const bool stands = !sinceSentOn_ && stand_.standing() >= watching::standTime;
     const bool bigBall = play_.effects.bigBallActive;
     if (bigBall && ball_.body().sunk({BodyName::paddle}) > watching::sunkDeep) {
         shrink();
-    } else if (standsAgain || stand_.standing() >= watching::standTime) {
+    } else if (stands || standsAgain) {
         if (bigBall && !roomyWay(cameFrom(), watching::roomToLeave)) shrink();
-        sendOn(cameFrom());
+        if (!standsAgain || !leadOut()) sendOn(cameFrom());
+    } else if (rattlesShutIn()) {
+        leadOut();
     } else if (loop_.retraced(ball_.position(), ball_.velocity())) {
         turnOff();
     }
@@ -121,11 +134,11 @@ ComingUp Watch::letsComeUp(const Body& solid, std::optional<Placement> at) {
     return ComingUp::puttingOut;
 }
 
-// The way it came: from where it stands to the place just before it began to, or else back the
+// The way it came: from where it stands to the place just before it came near, or else back the
 // way it flies, or else down towards the paddle.
 Vec2 Watch::cameFrom() const {
     const Vec2 here = ball_.position();
-    Vec2 wanted = unit(stand_.cameFrom().value_or(here) - here);
+    Vec2 wanted = unit(nook_.cameFrom().value_or(here) - here);
     if (wanted == Vec2{}) wanted = unit(ball_.velocity() * -1);
     return wanted == Vec2{} ? watching::lastResort : wanted;
 }
@@ -139,16 +152,92 @@ std::optional<Vec2> Watch::roomyWay(Vec2 wanted, float room) const {
     return *free;
 }
 
+// Whether it has flown about its nook for so long, with no way with room to leave, since it was
+// last led or looked for a way to be.
+bool Watch::rattlesShutIn() const {
+    if (nook_.standing() < watching::inANook) return false;
+    if (sinceLed_ && *sinceLed_ < watching::inANook) return false;
+    return !roomyWay(cameFrom(), watching::roomToLeave);
+}
+
+// Along the way back out, where there is one.
+bool Watch::leadOut() {
+    sinceLed_ = Duration{};
+    std::optional<std::vector<Vec2>> way = wayBackOut();
+    if (!way) return false;
+    lead_.emplace(std::move(*way), rescueSpeed(ball_.velocity()));
+    ball_.setGuided(true);
+    sinceSentOn_.reset();
+    ++rescues_.ledOut;
+    leadOn();
+    return true;
+}
+
+// Back by the places that it came into its nook by, each stretch still free: from the one that it
+// can reach straight from where it is and that leaves it the least way to fly, out to where it came
+// from. Not across a stretch longer than its flight in a frame, such as a portal's; and none for a
+// ball that the watch has seen nowhere else.
+std::optional<std::vector<Vec2>> Watch::wayBackOut() const {
+    if (!nook_.cameFrom()) return std::nullopt;
+    const Vec2 here = ball_.position();
+    std::vector<Vec2> trail{*nook_.cameFrom()};
+    std::ranges::copy(nook_.places(), std::back_inserter(trail));
+    const auto free = [&](Vec2 from, Vec2 to) {
+        return ball_.body().wayIsFree(from, to, watching::overlapsUnseen);
+    };
+    std::optional<std::size_t> best;
+    float least = 0;
+    float back = 0;  // from trail[i] to trail[0]
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+        if (i > 0) {
+            const float step = (trail[i] - trail[i - 1]).length();
+            if (step > watching::farthestStep || !free(trail[i], trail[i - 1])) break;
+            back += step;
+        }
+        const float flight = (trail[i] - here).length() + back;
+        if (flight > 0 && (!best || flight < least) && free(here, trail[i])) {
+            best = i;
+            least = flight;
+        }
+    }
+    if (!best) return std::nullopt;
+    std::vector<Vec2> way{here};
+    for (std::size_t i = *best + 1; i-- > 0;) {
+        if (trail[i] != way.back()) way.push_back(trail[i]);
+    }
+    return way;
+}
+
 // On the way wanted, or the nearest way to that which has room to leave, or failing that room
 // ahead; a ball boxed in with neither is sent the way wanted, which it bounces back from.
 void Watch::sendOn(Vec2 wanted) {
-    stand_.clear();
-    sentOnFrom_ = ball_.position();
+    sinceSentOn_ = Duration{};
     ++rescues_.sentOn;
     std::optional<Vec2> way = roomyWay(unit(wanted), watching::roomToLeave);
     if (!way) way = roomyWay(unit(wanted), watching::roomAhead);
     const float speed = rescueSpeed(ball_.velocity());
     ball_.steer([&](Vec2) { return way.value_or(unit(wanted)) * speed; });
+}
+
+// Along the way while its next stretch is still free, and on along its last; one that strays, or
+// that something comes in the way of, flies on as it is.
+void Watch::leadOn() {
+    const Vec2 here = ball_.position();
+    const std::optional<Vec2> next = lead_->next(here);
+    if (next && ball_.body().wayIsFree(here, *next, watching::overlapsUnseen)) {
+        ball_.steer([&](Vec2) { return (*next - here) * (1 / seconds(frameTime)); });
+        return;
+    }
+    if (!next && lead_->arrived()) {
+        ball_.steer([&](Vec2) { return lead_->leavingVelocity(); });
+    }
+    endLead();
+}
+
+void Watch::endLead() {
+    if (!lead_) return;
+    lead_.reset();
+    ball_.setGuided(false);
 }
 
 // The big ball that has no room near becomes the small ball, at once, and the world waits while

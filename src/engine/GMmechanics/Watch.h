@@ -1,13 +1,16 @@
 // Keeps a flying ball from being held by anything, and never by putting it elsewhere: one that
-// stands in a nook is sent on the way it came, one that goes round a path again is turned off it,
-// the big ball that has no room becomes the small one, and nothing comes up through the ball or
-// shuts it in. What it holds the ball to stands in `watching.h`.
+// stands in a nook is sent on the way it came, and led back out by its own way in where that does
+// not free it; one that goes round a path again is turned off it, the big ball that has no room
+// becomes the small one, and nothing comes up through the ball or shuts it in. What it holds the
+// ball to stands in `watching.h`.
 #pragma once
 
 #include <optional>
 
+#include "engine/GMmechanics/Lead.h"
 #include "engine/GMmechanics/Loop.h"
 #include "engine/GMmechanics/Stand.h"
+#include "engine/GMmechanics/watching.h"
 #include "runtime/Physics.h"
 
 namespace tolvaro {
@@ -64,22 +67,31 @@ public:
         int turnedOff = 0;  // a path that it flew round
         int putOut = 0;     // of what came up round it
         int shrunk = 0;     // the big ball that had no room near
+        int ledOut = 0;     // of a nook, by its own way in
     };
     const Rescues& rescues() const { return rescues_; }
 
 private:
     Vec2 cameFrom() const;
     std::optional<Vec2> roomyWay(Vec2 wanted, float room) const;
+    std::optional<std::vector<Vec2>> wayBackOut() const;
     void sendOn(Vec2 wanted);
+    bool rattlesShutIn() const;
+    bool leadOut();
+    void leadOn();
+    void endLead();
     void shrink();
     void turnOff();
 
     Play& play_;
     Ball& ball_;
     Stand stand_;
+    Stand nook_{watching::nearBy};
     Loop loop_;
     Rescues rescues_;
-    std::optional<Vec2> sentOnFrom_;  // until it has left
+    std::optional<Duration> sinceSentOn_;  // until it has left
+    std::optional<Duration> sinceLed_;     // or a lead was looked for
+    std::optional<Lead> lead_;
 };
 
 }  // namespace tolvaro

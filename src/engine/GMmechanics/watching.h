@@ -2,6 +2,7 @@
 // these tolerances stand.
 #pragma once
 
+#include "engine/GMmechanics/ballRules.h"
 #include "runtime/duration.h"
 #include "runtime/geometry.h"
 
@@ -11,9 +12,8 @@ namespace tolvaro::watching {
 // wide as its own radius; then it is sent on.
 inline constexpr Duration standTime = 250ms;
 
-// One that stands again before it has gone so many of its radii from where it was sent on from
-// has not left: it is sent on again once it has stood this long.
-inline constexpr float leaves = 1;
+// One that still stands where it was sent on from, in that box, is sent on again once it has
+// stood this long since.
 inline constexpr Duration standsAgain = standTime / 2;
 
 // Degrees by which its heading changes from one frame to the next, at the least, where it turns.
@@ -37,9 +37,22 @@ inline constexpr float roomToLeave = 2;
 inline constexpr float roomAhead = 1;
 inline constexpr int waysTried = 36;
 
-// A ball that stands is sent the way it came; one that came from nowhere that the watch saw,
-// back the way it flies, or else down towards the paddle.
+// A ball that stands is sent the way it came: from the last place where it was before its places
+// came to lie within a box so many of its radii wide, the nook it rattles in. One that came from
+// nowhere that the watch saw is sent back the way it flies, or else down towards the paddle.
+inline constexpr float nearBy = 3;
 inline constexpr Vec2 lastResort{0, 1};
+
+// One that stands again where it was sent on from, or whose places have lain within its nook for
+// `inANook` with no way with room to leave, is led back out at its speed by the places that it
+// came into the nook by, from one that it can reach straight, the way out that is least to fly.
+// Each stretch of it must be free, now and as the ball comes to it, but for what the solver
+// mends unseen, and no longer than the ball can fly in a frame, as a portal's is not. One that
+// strays from it by these units, met by something, flies on from there.
+inline constexpr float farthestStep =
+    runawaySpeed * std::chrono::duration<float>(frameTime).count();
+inline constexpr float astray = 2;
+inline constexpr Duration inANook = 2 * standTime;
 
 // The big ball that a solid other than the paddle has sunk into by more than these units, or
 // that stands with no way with room to leave, is shut in too tightly for its size: it becomes the
