@@ -455,11 +455,11 @@ TEST(Pinch, ABallInANookWithNoWayOutIsLedOutTheWayItCame) {
         level.buildDeadBlk(1, 2, 6, 18);
     };
     // Thrown along the row from there, so fast downward: whether it stands there first or not.
-    for (const auto& [from, down] :
-         {std::pair{120.F, 0.F}, {140.F, 0.F}, {160.F, 0.F}, {140.F, 40.F}}) {
-        SCOPED_TRACE(testing::Message() << "from " << from << ", " << down << " down");
+    for (const Vec2 thrown : {Vec2{120, 0}, Vec2{140, 0}, Vec2{160, 0}, Vec2{140, 40}}) {
+        SCOPED_TRACE(testing::Message() << "from " << thrown.x << ", " << thrown.y << " down");
+        const float from = thrown.x;
         Arena arena(pocket);
-        arena.throwBall({from, -340}, {500, down});
+        arena.throwBall({from, -340}, {500, thrown.y});
         Stand stand;
         Jumps jumps(*arena.play());
         Duration longest{};
