@@ -118,6 +118,13 @@ const std::vector<Pinch> pinches{
      {300, -400},
      [](Arena&) { return true; },
      true},
+    {"the big ball, grown in the top corner between the wall and a flap's arm that lies under it, "
+     "into both (level 54)",
+     [](LevelBuilder& level) { level.buildFlapDoor(1, 18, 8, FlapSide::R); },
+     {278.5F, -432.4F},
+     {-528, 70},
+     [](Arena&) { return true; },
+     true},
     {"on a beam that lights under it, beside the post of another and a block",
      [](LevelBuilder& level) {
          level.buildCoinFence(5, 8, 5, 13, 99);

@@ -95,7 +95,7 @@ void Watch::everyFrame() {
     const bool standsAgain = sinceSentOn_ && *sinceSentOn_ >= watching::standsAgain;
     const bool stands = !sinceSentOn_ && stand_.standing() >= watching::standTime;
     const bool bigBall = play_.effects.bigBallActive;
-    if (bigBall && ball_.body().sunk({BodyName::paddle}) > watching::sunkDeep) {
+    if (bigBall && squeezedBy() > watching::sunkDeep) {
         shrink();
     } else if (stands || standsAgain) {
         if (bigBall && !roomyWay(cameFrom(), watching::roomToLeave)) shrink();
@@ -150,6 +150,16 @@ std::optional<Vec2> Watch::roomyWay(Vec2 wanted, float room) const {
         ways, [&](Vec2 tried) { return ball_.body().wayIsFree(tried * (room * ball_.radius())); });
     if (free == ways.end()) return std::nullopt;
     return *free;
+}
+
+// How far the solids round it, but the paddle, have sunk into it between them: a squeeze that the
+// solver would end with a jump.
+float Watch::squeezedBy() const {
+    float squeeze = 0;
+    for (const Body::Near& near : ball_.body().solidsNear(0)) {
+        if (near.solid->tag() != BodyName::paddle) squeeze += std::max(near.depth, 0.0F);
+    }
+    return squeeze;
 }
 
 // Whether it has flown about its nook for so long, with no way with room to leave, since it was

@@ -76,6 +76,7 @@ private:
     std::optional<Vec2> roomyWay(Vec2 wanted, float room) const;
     std::optional<std::vector<Vec2>> wayBackOut() const;
     void sendOn(Vec2 wanted);
+    float squeezedBy() const;
     bool rattlesShutIn() const;
     bool leadOut();
     void leadOn();

@@ -54,10 +54,11 @@ inline constexpr float farthestStep =
 inline constexpr float astray = 2;
 inline constexpr Duration inANook = 2 * standTime;
 
-// The big ball that a solid other than the paddle has sunk into by more than these units, or
-// that stands with no way with room to leave, is shut in too tightly for its size: it becomes the
-// small ball where it stands, as at the end of its time, which goes on. Flown out of a slot
-// narrower than itself, the solver would squeeze it. The small ball the solver pushes out.
+// The big ball that the solids round it, other than the paddle, have sunk into by more than these
+// units between them, or that stands with no way with room to leave, is shut in too tightly for
+// its size: it becomes the small ball where it stands, as at the end of its time, which goes on.
+// Flown out of a slot narrower than itself, or on between two solids that it has grown into, the
+// solver would squeeze it out with a jump. The small ball the solver pushes out.
 inline constexpr float sunkDeep = 4;
 
 // What comes up round a ball never goes through it, nor shuts it in. A beam that lights, a
