@@ -447,25 +447,26 @@ TEST(Pinch, ABallSentOnThatDoesNotLeaveIsRescuedAgainSooner) {
 }
 
 // A pocket in the corner, whose mouth is the end of a row as wide as the ball between two rows of
-// steel, as a broken row leaves it (level 133). A ball that flies into it rattles there, where no
-// straight way leads out, and is led back out of the row the way it came, at its speed, seen to
-// fly the whole way: once it stands again after it was sent on, or once it has rattled there for
-// a while without standing.
+// steel, as a broken row leaves it (level 133): no straight way leads out of it.
+void pocketAtTheEndOfARow(LevelBuilder& level) {
+    level.setEdges(3, 18);
+    level.buildDeadBlk(2, 1, 3, 14);
+    level.buildDeadBlk(2, 1, 5, 14);
+    level.buildDeadBlk(2, 1, 3, 16);
+    level.buildDeadBlk(1, 1, 3, 18);
+    level.buildDeadBlk(2, 1, 5, 16);
+    level.buildDeadBlk(1, 2, 6, 18);
+}
+
+// A ball that flies into the pocket rattles there, and is led back out of the row the way it came,
+// at its speed, seen to fly the whole way: once it stands again after it was sent on, or once it
+// has rattled there for a while without standing.
 TEST(Pinch, ABallInANookWithNoWayOutIsLedOutTheWayItCame) {
-    const Pieces pocket = [](LevelBuilder& level) {
-        level.setEdges(3, 18);
-        level.buildDeadBlk(2, 1, 3, 14);
-        level.buildDeadBlk(2, 1, 5, 14);
-        level.buildDeadBlk(2, 1, 3, 16);
-        level.buildDeadBlk(1, 1, 3, 18);
-        level.buildDeadBlk(2, 1, 5, 16);
-        level.buildDeadBlk(1, 2, 6, 18);
-    };
     // Thrown along the row from there, so fast downward: whether it stands there first or not.
     for (const Vec2 thrown : {Vec2{120, 0}, Vec2{140, 0}, Vec2{160, 0}, Vec2{140, 40}}) {
         SCOPED_TRACE(testing::Message() << "from " << thrown.x << ", " << thrown.y << " down");
         const float from = thrown.x;
-        Arena arena(pocket);
+        Arena arena(pocketAtTheEndOfARow);
         arena.throwBall({from, -340}, {500, thrown.y});
         Stand stand;
         Jumps jumps(*arena.play());
@@ -493,15 +494,7 @@ TEST(Pinch, ABallInANookWithNoWayOutIsLedOutTheWayItCame) {
 // A solid that comes into the way of a ball being led out meets it as any solid does: the ball is
 // led no farther, and is never seen inside it.
 TEST(Pinch, ABallLedOutMeetsWhatComesInItsWay) {
-    Arena arena([](LevelBuilder& level) {
-        level.setEdges(3, 18);
-        level.buildDeadBlk(2, 1, 3, 14);
-        level.buildDeadBlk(2, 1, 5, 14);
-        level.buildDeadBlk(2, 1, 3, 16);
-        level.buildDeadBlk(1, 1, 3, 18);
-        level.buildDeadBlk(2, 1, 5, 16);
-        level.buildDeadBlk(1, 2, 6, 18);
-    });
+    Arena arena(pocketAtTheEndOfARow);
     arena.throwBall({140, -340}, {500, 0});
     const Watch::Rescues& rescues = arena.play()->mechanics().watch.rescues();
     arena.until([&] { return rescues.ledOut > 0; }, 1s);

@@ -9,12 +9,7 @@ namespace tolvaro {
 
 Lead::Lead(std::vector<Vec2> way, float speed) : way_(std::move(way)), speed_(speed) {
     if (way_.size() < 2) throw std::invalid_argument("a way of one point leads nowhere");
-}
-
-float Lead::length() const {
-    float length = 0;
-    for (std::size_t i = 1; i < way_.size(); ++i) length += (way_[i] - way_[i - 1]).length();
-    return length;
+    for (std::size_t i = 1; i < way_.size(); ++i) length_ += (way_[i] - way_[i - 1]).length();
 }
 
 Vec2 Lead::pointAt(float along) const {
@@ -30,7 +25,7 @@ Vec2 Lead::pointAt(float along) const {
 std::optional<Vec2> Lead::next(Vec2 at) {
     if ((at - pointAt(along_)).length() > watching::astray) return std::nullopt;
     along_ += speed_ * seconds(frameTime);
-    if (along_ >= length()) return std::nullopt;
+    if (along_ >= length_) return std::nullopt;
     return pointAt(along_);
 }
 

@@ -21,14 +21,15 @@ public:
     // Along the way's last stretch, at the lead's speed.
     Vec2 leavingVelocity() const;
 
-    float length() const;
-    bool arrived() const { return along_ >= length(); }
+    float length() const { return length_; }
+    bool arrived() const { return along_ >= length_; }
 
 private:
     Vec2 pointAt(float along) const;
 
     std::vector<Vec2> way_;
     float speed_;
+    float length_ = 0;
     float along_ = 0;  // units from the first point
 };
 
